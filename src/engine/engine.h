@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/gui.h"
+#include "engine/save_file.h"
+#include "engine/scene.h"
+#include "engine/snapshot.h"
+#include "engine/touches.h"
+
+namespace gates {
+
+// Runs game frames. It has no window and no real clock: its owner feeds it input and steps it.
+class Engine {
+ public:
+  Engine(Host& host, Log& log, std::uint32_t seed);
+
+  // Without this, the preferences last only as long as the engine.
+  void keep_preferences_in(const std::filesystem::path& path);
+
+  [[nodiscard]] Services& services() { return services_; }
+  [[nodiscard]] Scene& scene() { return *scene_; }
+
+  // For the next frame.
+  void queue(const InputEvent& event) { events_.push_back(event); }
+  void step();
+  [[nodiscard]] Snapshot snapshot();
+
+ private:
+  void change_scene();
+  std::vector<Click> deliver_input();
+
+  Services services_;
+  std::optional<SaveFile> save_file_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<InputEvent> events_;
+  Touches touches_;
+  Gui gui_;
+};
+
+}  // namespace gates

@@ -1,0 +1,64 @@
+#include "engine/mesh_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gates {
+namespace {
+
+struct Header {
+  std::uint32_t vertices;
+  std::uint32_t indices;
+  std::uint32_t trails;
+  IndexRange surface;
+  IndexRange outlined;
+  IndexRange shadow;
+  std::array<IndexRange, Mesh::variant_count> variants;
+};
+
+template <class T>
+void write(std::string& bytes, const std::vector<T>& items) {
+  bytes.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+}
+
+template <class T>
+bool read(std::string_view& bytes, std::vector<T>& items, std::size_t count) {
+  if (bytes.size() / sizeof(T) < count) return false;
+  items.resize(count);
+  if (count > 0) std::memcpy(static_cast<void*>(items.data()), bytes.data(), count * sizeof(T));
+  bytes.remove_prefix(count * sizeof(T));
+  return true;
+}
+
+}  // namespace
+
+std::string encode_mesh(const Mesh& mesh) {
+  const auto count = [](const auto& items) { return static_cast<std::uint32_t>(items.size()); };
+  std::string bytes;
+  write<Header>(bytes, {{count(mesh.vertices), count(mesh.indices), count(mesh.trails),
+                         mesh.surface, mesh.outlined, mesh.shadow, mesh.variants}});
+  write(bytes, mesh.vertices);
+  write(bytes, mesh.indices);
+  write(bytes, mesh.trails);
+  return bytes;
+}
+
+std::optional<Mesh> decode_mesh(std::string_view bytes) {
+  std::vector<Header> headers;
+  if (!read(bytes, headers, 1)) return {};
+  const Header& header = headers.front();
+
+  Mesh mesh;
+  mesh.surface = header.surface;
+  mesh.outlined = header.outlined;
+  mesh.shadow = header.shadow;
+  mesh.variants = header.variants;
+  const bool whole = read(bytes, mesh.vertices, header.vertices) &&
+                     read(bytes, mesh.indices, header.indices) &&
+                     read(bytes, mesh.trails, header.trails) && bytes.empty();
+  const auto names_a_vertex = [&](std::uint32_t index) { return index < header.vertices; };
+  if (!whole || !std::ranges::all_of(mesh.indices, names_a_vertex)) return {};
+  return mesh;
+}
+
+}  // namespace gates
