@@ -1,0 +1,86 @@
+#include "platform/gl.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/sdl.h"
+
+namespace gates::gl {
+namespace {
+
+void attach_shader(GLuint program, GLenum kind, const std::string& file) {
+  const std::string source = require_asset_file("shaders/" + file);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // It lives on for as long as the program does.
+
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) return;
+  std::array<char, 512> message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  throw PlatformError("cannot compile " + file + ": " + message.data());
+}
+
+void attach_storage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 extent, const void* pixels) : size(extent) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Program::Program(const std::string& vertex_file, const std::string& fragment_file) {
+  attach_shader(id_, GL_VERTEX_SHADER, vertex_file);
+  attach_shader(id_, GL_FRAGMENT_SHADER, fragment_file);
+  glLinkProgram(id_);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) throw PlatformError("cannot link " + vertex_file + " to " + fragment_file);
+}
+
+Target::Target(glm::ivec2 size, int samples) : texture_(size, nullptr), samples_(samples) {
+  texture_.bottom_up = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? resolved_ : drawn_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
+  attach_storage(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+  if (samples > 0)
+    attach_storage(multisampled_colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+}
+
+void Target::begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
+  glViewport(0, 0, size().x, size().y);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Texture& Target::finish() {
+  if (samples_ > 0) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  return texture_;
+}
+
+bool is_software_renderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+}  // namespace gates::gl

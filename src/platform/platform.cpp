@@ -1,0 +1,55 @@
+#include "platform/platform.h"
+
+#include <thread>
+
+#include "engine/frame_pacer.h"
+#include "platform/files.h"
+#include "platform/sdl.h"
+
+namespace gates {
+
+Platform::Platform(const WindowOptions& options, Log& log)
+    : log_(log), window_(options), renderer_(log), audio_(log) {}
+
+void Platform::run(Engine& engine) {
+  using RealTime = std::chrono::steady_clock;
+  Device& device = engine.services().device;
+  FramePacer pacer;
+  auto last = RealTime::now();
+
+  while (!window_.closed() && !device.quitting()) {
+    for (const InputEvent& event : window_.poll()) engine.queue(event);
+    if (window_.suspended() && !window_.closed()) {
+      Window::wait_for_event();
+      last = RealTime::now();
+      continue;
+    }
+
+    const auto now = RealTime::now();
+    const int due = pacer.frames_due(now - std::exchange(last, now));
+    if (due == 0) {
+      std::this_thread::sleep_for(pacer.until_next_frame());
+      continue;
+    }
+    device.screen_size = window_.size_in_pixels();
+    for (int frame = 0; frame < due; ++frame) engine.step();
+    renderer_.draw(engine.snapshot());
+    window_.present();
+  }
+}
+
+std::optional<std::string> Platform::read_asset(const std::string& name) {
+  return read_asset_file(name);
+}
+
+bool Platform::prepare(const Sprite& sprite) { return renderer_.prepare(sprite); }
+
+void Platform::open_link(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) {
+    log_.notice("cannot open " + address + " (" + SDL_GetError() + ")");
+  }
+}
+
+void Platform::keep_awake() { SDL_DisableScreenSaver(); }
+
+}  // namespace gates

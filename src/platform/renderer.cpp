@@ -1,0 +1,66 @@
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/overlay_renderer.h"
+
+namespace gates {
+namespace {
+
+constexpr float ink_width = 0.003F;  // of the screen's height
+constexpr int samples = 4;
+
+}  // namespace
+
+struct Renderer::Parts {
+  explicit Parts(Log& log) : textures(stages, log) {}
+
+  gl::DrawCounts counts;
+  StageRenderer stages{counts};
+  TextureCache textures;
+  OverlayRenderer overlay{textures, counts};
+  std::optional<gl::Target> target;
+};
+
+Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) {}
+
+Renderer::~Renderer() = default;
+
+Renderer::Cost Renderer::draw(const Snapshot& snapshot) {
+  auto& [counts, stages, textures, overlay, target] = *parts_;
+  textures.begin_frame(snapshot.screen_size);
+  // Portraits have targets of their own, so they cannot be drawn in the midst of the overlay.
+  for (const FlatDraw& item : snapshot.overlay) {
+    const auto* image = std::get_if<ImageDraw>(&item);
+    if (image != nullptr && image->sprite != nullptr) prepare(*image->sprite);
+  }
+
+  counts = {};
+  const glm::ivec2 size = snapshot.screen_size;
+  if (!target || target->size() != size) target.emplace(size, samples);
+  overlay.draw(stages.draw(snapshot.stage, *target, ink_width), snapshot);
+  return {counts.draw_calls, counts.triangles};
+}
+
+bool Renderer::prepare(const Sprite& sprite) {
+  if (!sprite.stage || parts_->textures.has_portrait(sprite)) return false;
+  parts_->textures.portrait(sprite);
+  return true;
+}
+
+void Renderer::finish() { glFinish(); }
+
+void Renderer::save_picture(const std::string& path) const {
+  if (!parts_->target) throw PlatformError("nothing has been drawn");
+  const glm::ivec2 size = parts_->target->size();
+  const Surface picture(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!picture) fail_with_sdl_error("no room for the picture");
+  for (int row = 0; row < size.y; ++row) {
+    glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                 static_cast<char*>(picture->pixels) + std::ptrdiff_t{row} * picture->pitch);
+  }
+  if (IMG_SavePNG(picture.get(), path.c_str()) != 0) fail_with_sdl_error("cannot write " + path);
+}
+
+}  // namespace gates
