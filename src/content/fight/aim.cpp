@@ -1,0 +1,99 @@
+#include "content/fight/aim.h"
+
+#include <algorithm>
+
+namespace gates {
+namespace {
+
+using enum Striker;
+
+bool is_a_hand(Striker striker) {
+  return striker == lead_hand || striker == rear_hand || striker == both_hands;
+}
+bool is_a_kick(Striker striker) {
+  return striker == lead_foot || striker == rear_foot || striker == rear_knee;
+}
+bool is_the_trunk(Striker striker) { return striker == brow || striker == shoulder; }
+
+const vec4& ball_of(const Silhouette& body, Zone zone) {
+  if (zone == Zone::head) return body[4];
+  return zone == Zone::chest ? body[2] : body[1];
+}
+
+}  // namespace
+
+Silhouette silhouette_of(const Build& build, const Frames& frames) {
+  return {{{frames[hips_bone].position, 0.6F * build.hips},
+           {frames[spine_bone] * vec3(0, 0.15, 0.3F * build.belly),
+            0.52F * build.waist + 0.3F * build.belly},
+           {frames[chest_bone] * vec3(0, 0.35, 0), 0.66F * build.chest},
+           {frames[neck_bone].position, 0.42F * build.neck},
+           {frames[head_bone] * vec3(0, 0.36, 0.05), 0.5F * build.head}}};
+}
+
+vec3 tip_of(Striker striker, const Build& build, const Frames& frames) {
+  const vec3 knuckles{0, -0.45F * build.hands, 0};
+  const vec3 sole{0, -0.25, 0.4};
+  switch (striker) {
+    case lead_hand: return frames[left_hand] * knuckles;
+    case rear_hand:
+    case both_hands: return frames[right_hand] * knuckles;
+    case lead_elbow: return frames[left_forearm].position + z_axis * 0.15F;
+    case rear_elbow: return frames[right_forearm].position + z_axis * 0.15F;
+    case lead_foot: return frames[left_foot] * sole;
+    case rear_foot: return frames[right_foot] * sole;
+    case rear_knee: return frames[right_shin].position + z_axis * 0.2F;
+    case brow: return frames[head_bone] * vec3(0, 0.7, 0) + z_axis * 0.5F * build.head;
+    case shoulder: break;
+  }
+  return frames[left_arm].position + z_axis * 0.35F * build.arms;
+}
+
+// Tries the blow a few times, each time taking up what it missed by. A limb that cannot get as
+// high or as low as the zone strikes whatever part of the body is level with it.
+Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& impact,
+            const Skeleton& skeleton) {
+  constexpr int tries = 4;
+  Aim aim{.striker = striker};
+  vec4 ball = ball_of(target, zone);
+  for (int attempt = 1; attempt <= tries; ++attempt) {
+    const vec3 tip =
+        tip_of(striker, skeleton.build, solve(skeleton, aim.applied(impact, skeleton)));
+    if (attempt == tries) {
+      ball = *std::ranges::min_element(
+          target, {}, [&](const vec4& other) { return glm::abs(other.y - tip.y); });
+    }
+    aim.contact = {ball.x, tip.y, ball.z - ball.w * 0.9F};
+    aim.step += aim.contact.z - tip.z;
+    if (attempt == tries) break;
+    aim.limb += vec3(ball.x - tip.x, ball.y - tip.y, 0);
+    aim.limb = is_the_trunk(striker) ? glm::clamp(aim.limb, -0.8F, 0.3F)
+                                     : glm::clamp(aim.limb, -2.2F, 2.2F);
+    // At close quarters an arm stays a little bent, rather than the fighter stepping back.
+    if (attempt == 1 && is_a_hand(striker)) {
+      aim.limb.z = glm::clamp(aim.step, -0.35F, 0.0F);
+      aim.step -= aim.limb.z;
+    }
+  }
+  return aim;
+}
+
+Pose Aim::applied(Pose pose, const Skeleton& skeleton, float share) const {
+  const vec3 offset = limb * pose.reach;
+  move_striker(pose, striker, offset / (skeleton.upper_arm + skeleton.forearm), offset);
+  if (is_the_trunk(striker)) pose.hips += offset;
+
+  const float stride = step * share;
+  // Behind a punch the rear foot stays put for as long as the leg allows.
+  const float rear_stride = is_a_kick(striker) ? stride : stride - glm::clamp(stride, -0.4F, 0.45F);
+  const auto move_foot = [&](Leg& leg, float distance) {
+    leg.foot.z += distance * pose.reach;
+    leg.foot.y += glm::min(glm::abs(distance) * 0.3F, 0.35F) * glm::sin(pi * saturate(pose.reach));
+  };
+  pose.hips.z += stride * pose.reach;
+  move_foot(pose.lead_leg, stride);
+  move_foot(pose.rear_leg, rear_stride);
+  return pose;
+}
+
+}  // namespace gates

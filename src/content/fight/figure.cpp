@@ -1,0 +1,197 @@
+#include "content/fight/figure.h"
+
+#include <algorithm>
+
+#include "content/fight/machines.h"
+
+namespace gates {
+namespace {
+
+enum class Action { idle, wind_up, attack, block, blocked_hit, hit, fall, get_up, triumph };
+
+struct Role {
+  std::string_view state;
+  Action action;
+  Zone zone = Zone::chest;
+  float twist = 0;
+};
+
+// clang-format off
+constexpr auto roles = std::to_array<Role>({
+    {"Mouth_Attack",      Action::attack,  Zone::head},
+    {"Chest_attack",      Action::attack,  Zone::chest},
+    {"Belly_Attack",      Action::attack,  Zone::belly},
+    {"L_Abs_Attack",      Action::attack,  Zone::flank},
+    {"windup_mouth",      Action::wind_up, Zone::head},
+    {"windup_R_shoulder", Action::wind_up, Zone::chest},
+    {"windup_chest",      Action::wind_up, Zone::belly},
+    {"windup_L_shoulder", Action::wind_up, Zone::flank},
+    {"MouthAttack",       Action::attack,  Zone::head},
+    {"R_shoulderattack",  Action::attack,  Zone::chest},
+    {"chestAttack",       Action::attack,  Zone::belly},
+    {"L_shoulderattack",  Action::attack,  Zone::flank},
+    {"Mouth_Hit",         Action::hit,     Zone::head},
+    {"R_Shoulder_Hit",    Action::hit,     Zone::head, -30},
+    {"Chest_Hit",         Action::hit,     Zone::chest},
+    {"L_Shoulder_Hit",    Action::hit,     Zone::chest, 44},
+    {"BellyHit",          Action::hit,     Zone::belly},
+    {"L_Abs_Hit",         Action::hit,     Zone::flank},
+    {"block",             Action::block},
+    {"blockHit",          Action::blocked_hit},
+    {"Die",               Action::fall},
+    {"GetUp",             Action::get_up},
+    {"finalidle",         Action::triumph},
+});
+// clang-format on
+
+// The impacts fall where the scripts place their effects and begin their damage.
+constexpr AttackTiming player_timing{0.045F, 0.145F, 0.23F, timing::player_attack, 0.7F};
+constexpr AttackTiming opponent_timing{0.07F, 0.18F, 0.36F, timing::opponent_attack, 1.22F};
+constexpr float player_flinch_length = 0.8F;  // the opponent's hits keep coming for most of this
+
+Role role_of(const StateMachine::State& state) {
+  const auto* found = std::ranges::find(roles, state.name, &Role::state);
+  return found != roles.end() ? *found : Role{state.name, Action::idle};
+}
+
+// How much floor a fighter needs in front of it, so that two guards do not run into each other.
+float room_needed(const Build& build) {
+  return build.size * (1.95F + 0.6F * build.chest + 0.5F * build.arm_length + 0.022F * build.hunch);
+}
+
+Expression expression_for(Action action) {
+  if (action == Action::hit || action == Action::fall) return Expression::hurt;
+  return action == Action::idle || action == Action::block ? Expression::calm : Expression::fierce;
+}
+
+Colour flash_for(Action action, float time) {
+  if (action == Action::wind_up) return rgb(0xFF4A1C, 0.3F + 0.16F * glm::cos(time * 42));
+  const float fading = saturate(1 - time / 0.09F);
+  if (action == Action::blocked_hit) return rgb(0x9AD8FF, 0.4F * fading);
+  return rgb(0xFFF2D8, action == Action::hit || action == Action::fall ? 0.4F * fading : 0);
+}
+
+}  // namespace
+
+Figure::Figure(Fighter fighter, Side side)
+    : look_(look_of(fighter)), side_(side), clips_(look_.style), puppet_(look_) {}
+
+vec3 Figure::focus() const {
+  const bool lying = animator_ && animator_->in("Die");
+  return stand_.value_or(object().local_position) - forward_ * (lying ? 3.0F : 0.0F);
+}
+
+void Figure::on_start() {
+  animator_ = object().get<Animator>();
+  const auto rival = scene().find_tagged(side_ == Side::player ? "enemy" : "Player");
+  if (rival) rival_ = rival->get<Figure>();
+}
+
+void Figure::on_frame() {
+  if (clock().frame_time() == 0 && stand_) return;
+  time_ += clock().frame_time();
+  take_position();
+  if (!rival_) return;
+
+  const Role role = role_of(animator_->state());
+  // After the impact the aim stays, or the fist would chase the head that it has knocked back.
+  if (role.action == Action::attack && state_time() < attack_timing().impact) take_aim(role.zone);
+  const bool has_won = side_ == Side::player && role.action == Action::idle &&
+                       rival_->animator_->in("Die") && rival_->state_time() > 1;
+  triumph_ = saturate(triumph_ + (has_won ? 0.04F : -0.3F));
+}
+
+// The scripts may put two big fighters closer than they fit, so each stands back from its object
+// as far as it needs to. It also follows smoothly, as physics steps miss one frame in six.
+void Figure::take_position() {
+  const vec3 floor{1, 0, 1};
+  vec3 wanted = object().local_position * floor;
+  forward_ = side_ == Side::player ? x_axis : -x_axis;
+  if (rival_) {
+    const vec3 gap = rival_->object().local_position * floor - wanted;
+    const float distance = glm::length(gap);
+    if (distance > 0) forward_ = gap / distance;
+    wanted -=
+        forward_ *
+        glm::max(room_needed(look_.build) + room_needed(rival_->look_.build) - distance, 0.0F) /
+        2.0F;
+  }
+  const vec3 before = stand_.value_or(wanted);
+  stand_ = glm::mix(before, wanted, 0.4F);
+  footwork_.advance(glm::dot(*stand_ - before, forward_) / look_.build.size);
+
+  Object& body = model->object();
+  body.set_world({*stand_, glm::angleAxis(glm::atan(forward_.x, forward_.z), y_axis)});
+  body.scale = vec3(side_ == Side::player ? 1 : -1, 1, 1) * look_.build.size;
+}
+
+void Figure::take_aim(Zone zone) {
+  const mat4 from_rival = glm::inverse(to_world()) * rival_->to_world();
+  const Skeleton& other = rival_->puppet_.skeleton();
+  const float forearms = rival_->animator_->tagged("guard") ? 0.75F : 0;
+  Silhouette target = silhouette_of(other.build, solve(other, rival_->acted_pose()));
+  for (vec4& ball : target) {
+    ball = {vec3(from_rival * vec4(vec3(ball), 1)),
+            (ball.w + forearms) * other.build.size / look_.build.size};
+  }
+  aim_ = Aim::at(target, zone, look_.style.move(zone).striker, clips_.impact(zone),
+                 puppet_.skeleton());
+  for (const auto& anchor : rival_->anchors)
+    anchor->set_position(to_world() * vec4(aim_.contact, 1));
+}
+
+const AttackTiming& Figure::attack_timing() const {
+  return side_ == Side::player ? player_timing : opponent_timing;
+}
+
+Pose Figure::pose_of(const Animator::Layer& layer) const {
+  const Role role = role_of(animator_->state_of(layer));
+  const float time = to_seconds(layer.time);
+  switch (role.action) {
+    case Action::wind_up: return clips_.wind_up(role.zone, time);
+    case Action::attack: return clips_.attack(role.zone, attack_timing(), time);
+    case Action::block: return clips_.block(time);
+    case Action::blocked_hit: return clips_.blocked_hit(time);
+    case Action::hit:
+      return clips_.hit(role.zone, role.twist,
+                        side_ == Side::player ? player_flinch_length : timing::opponent_reel, time);
+    case Action::fall: return clips_.fall(time);
+    case Action::get_up: return clips_.get_up(time);
+    case Action::triumph: return clips_.triumph(time);
+    case Action::idle: break;
+  }
+  // The two sides breathe out of step.
+  return clips_.idle(time_ + (side_ == Side::player ? 0 : 0.27F));
+}
+
+Pose Figure::acted_pose() const {
+  const auto layers = animator_->layers();
+  Pose pose = pose_of(layers.front());
+  for (const Animator::Layer& layer : layers.subspan(1))
+    pose = mix(pose, pose_of(layer), layer.weight());
+  return triumph_ > 0 ? mix(pose, clips_.triumph(time_), glm::smoothstep(0.0F, 1.0F, triumph_))
+                      : pose;
+}
+
+Pose Figure::shown_pose() const {
+  const Pose pose = acted_pose();
+  // When both step in at once, they meet half way.
+  const float both = pose.reach + (rival_ ? rival_->acted_pose().reach : 0);
+  return footwork_.applied(aim_.applied(pose, puppet_.skeleton(), 1 / glm::max(both, 1.0F)));
+}
+
+void Figure::on_draw() {
+  if (!model->mesh()) return;
+  const Action action = role_of(animator_->state()).action;
+  Appearance& appearance = model->appearance;
+  appearance.bones = puppet_.bones(*model->mesh(), shown_pose(), to_world(), time_);
+  appearance.variant = static_cast<std::size_t>(expression_for(action));
+  appearance.flash = flash_for(action, state_time());
+
+  if (!warning) return;
+  warning->set_active(action == Action::wind_up);
+  warning->set_position(to_world() * vec4(frames()[head_bone].position + vec3(0, 1.1, 1.7), 1));
+  warning->scale = vec3(0.6F + 0.4F * saturate(state_time() / 0.06F));
+}
+
+}  // namespace gates

@@ -1,0 +1,446 @@
+// The eighteen fighters: what each is made of, and how each fights.
+
+#include "content/fighters/kit/armour.h"
+#include "content/fighters/kit/body.h"
+#include "content/fighters/kit/clothes.h"
+#include "content/fighters/kit/hair.h"
+#include "content/fighters/kit/head.h"
+#include "content/fighters/kit/headgear.h"
+#include "content/fighters/look.h"
+
+namespace gates {
+namespace {
+
+constexpr Material gold = metal(0xF2B53A);
+constexpr Material silver = metal(0xC9D4E6);
+constexpr Material iron = metal(0x6C7488);
+constexpr Material ivory = matte(0xF3E9D2);
+constexpr Material leather = matte(0x6A3B26);
+constexpr Material black_hair = sheen(0x2A2138);
+constexpr Material ruby = metal(0xE0283C);
+constexpr Material red_lips = matte(0xB5303F);
+
+constexpr Build woman(float size, float strength) {
+  return {.size = size,
+          .shoulders = 0.73F + 0.09F * strength,
+          .chest = 0.78F + 0.05F * strength,
+          .waist = 0.7F + 0.1F * strength,
+          .hips = 1.04F,
+          .arms = 0.7F + 0.14F * strength,
+          .legs = 0.9F + 0.09F * strength,
+          .neck = 0.7F + 0.06F * strength,
+          .head = 0.97F,
+          .hands = 0.8F,
+          .arm_length = 0.97F,
+          .leg_length = 1.06F,
+          .muscle = 0.6F * strength,
+          .bust = 1};
+}
+
+constexpr Build orc_build{.size = 1.05F,
+                          .shoulders = 1.36F,
+                          .chest = 1.45F,
+                          .waist = 1.4F,
+                          .hips = 1.2F,
+                          .arms = 1.55F,
+                          .legs = 1.25F,
+                          .neck = 1.6F,
+                          .head = 1.08F,
+                          .hands = 1.45F,
+                          .arm_length = 1.14F,
+                          .leg_length = 0.92F,
+                          .hunch = 22};
+
+void dress_mitra(Kit& kit) {
+  muscle_lines(kit, body(kit, matte(0xCF8B58)));
+  hands(kit, Hands::fists, kit.skin);
+  head(kit, {.jaw = 1.05F});
+  combed_hair(kit, black_hair, {0, 1, -0.35});
+  topknot(kit, black_hair, gold);
+  earrings(kit, gold, 0.06F);
+  trousers(kit, matte(0xF79A1E), {.length = 0.76F, .bag = 0.2F, .trim = matte(0xC4262E)});
+  sash(kit, matte(0xCE2433), 2.4F);
+  apron(kit, ivory, matte(0xC4262E), 2.1F, 1);
+  bangles(kit, left_arm, gold, 0.5F, 0.2F);
+  wraps(kit, left_forearm, ivory, 0.5F);
+  wraps(kit, left_shin, ivory, 0.72F);
+  collar(kit, gold, ruby);
+}
+
+void dress_ina(Kit& kit) {
+  const Material teal = matte(0x17A7A0);
+  body(kit, matte(0xDB9A6A));
+  hands(kit, Hands::open, kit.skin);
+  head(kit, {.skull = Skull::woman, .scowl = 0.3F, .lips = red_lips});
+  combed_hair(kit, black_hair, {0, -0.2, -1});
+  fringe(kit, black_hair, 0.05F);
+  braid(kit, black_hair, matte(0xF0628C));
+  earrings(kit, silver, 0.1F);
+  shirt(kit, teal, {.sleeve = 0.27F, .neckline = 1.9F, .trim = silver});
+  trousers(kit, matte(0x0F6F7E), {.length = 0.9F, .bag = 0.16F});
+  skirt(kit, teal, silver, 0.85F);
+  sash(kit, matte(0xF0628C), 2);
+  bangles(kit, left_shin, silver, 0.92F, 0.16F);
+  bangles(kit, left_forearm, silver, 0.84F, 0.24F);
+}
+
+void dress_ninjuto(Kit& kit) {
+  const Material charcoal = matte(0x474A60);
+  const Material crimson = matte(0xD01F3A);
+  body(kit, matte(0xE2B088));
+  hands(kit, Hands::open, kit.skin);
+  head(kit, {.scowl = 0.9F});
+  hood(kit, charcoal, charcoal.shade(0.7F));
+  shirt(kit, charcoal, {.sleeve = 0.6F, .neckline = 1.75F, .trim = matte(0x8C90A8)});
+  trousers(kit, charcoal.shade(0.86F), {.length = 0.7F, .bag = 0.15F});
+  scarf(kit, crimson);
+  belt(kit, crimson, 0.3F);
+  apron(kit, charcoal.shade(0.7F), crimson, 1.5F, 1);
+  bracers(kit, {iron, silver});
+  wraps(kit, left_shin, matte(0xA3A5B8), 0.34F);
+  shoes(kit, charcoal.shade(0.7F));
+}
+
+void dress_guepadra(Kit& kit) {
+  const Material dark = matte(0x3A2018);
+  spots(kit, body(kit, matte(0xF0B445)), dark);
+  hands(kit, Hands::claws, kit.skin);
+  head(kit, {.skull = Skull::cat, .scowl = 0.9F, .eyes = matte(0x4FC24A), .brows = dark});
+  mane(kit, sheen(0x9A4A1E));
+  const Part brush = tail(kit, kit.skin, 0.12F, 0.55F);
+  kit.band(brush, hips_bone, 0.4F, 1, dark);
+  kit.band(brush, hips_bone, 0, 0.18F, dark);
+  shirt(kit, leather, {.neckline = 1.85F, .hem = 1.02F, .trim = matte(0xB98A52)});
+  strap(kit, dark, true);
+  trousers(kit, leather, {.length = 0.2F, .bag = 0});
+  belt(kit, dark, 0.2F);
+  buckle(kit, gold, metal(0x4FC24A), 0.17F);
+  wraps(kit, left_forearm, leather, 0.55F);
+  wraps(kit, left_shin, leather, 0.68F);
+}
+
+void dress_kayta(Kit& kit) {
+  const Plate enamel{sheen(0xF1F3FA), metal(0x3D7BE8)};
+  const Material blue = matte(0x2A4FA8);
+  const Material hair = sheen(0x7A4326);
+  body(kit, matte(0xEDBB94));
+  hands(kit, Hands::fists, blue);
+  head(kit, {.skull = Skull::woman,
+             .eyes = matte(0x2F74D8),
+             .brows = hair.shade(0.6F),
+             .lips = matte(0xC9645E)});
+  combed_hair(kit, hair, {0, 1, -0.7});
+  fringe(kit, hair, 0.25F);
+  ponytail(kit, hair, enamel.trim);
+  shirt(kit, blue, {.neckline = 2.25F});
+  breastplate(kit, enamel, metal(0x5FD8F5), 1.02F);
+  pauldrons(kit, enamel, {.size = 0.92F, .lames = 1});
+  trousers(kit, blue, {.length = 0.62F, .bag = 0});
+  belt(kit, enamel.face, 0.22F);
+  apron(kit, enamel.face, enamel.trim, 1.7F, 1);
+  apron(kit, enamel.face, enamel.trim, 2, -1);
+  bracers(kit, enamel);
+  greaves(kit, enamel);
+  shoes(kit, blue);
+}
+
+void dress_aghori(Kit& kit) {
+  const Material hair = matte(0x54402F);
+  const Material ochre = matte(0xCB7326);
+  muscle_lines(kit, body(kit, matte(0xAEB0B8)));
+  hands(kit, Hands::open, kit.skin);
+  const Part face = head(
+      kit, {.jaw = 0.9F, .cheeks = -0.6F, .nose = 1.15F, .scowl = 0.8F, .eyes = matte(0xE08A1E)});
+  kit.paint(face, oval({0.2, 0.49}, {0.15, 0.1}), {.bone = head_bone, .material = matte(0x6A5E78)});
+  combed_hair(kit, hair, {0, 1, -0.35});
+  topknot(kit, hair, ochre, 1.35F);
+  matted_locks(kit, hair);
+  beard(kit, hair, 0.75F);
+  moustache(kit, hair, 0.8F);
+  trousers(kit, ochre.shade(0.8F), {.length = 0.3F, .bag = 0.05F});
+  skirt(kit, ochre, matte(0x8A2F1C), 1.35F);
+  sash(kit, matte(0x8A2F1C), 1.9F);
+  beads(kit, sheen(0x7E2E1E), 0.095F, 1.2F);
+  bangles(kit, left_arm, leather, 0.55F, 0.12F);
+  bangles(kit, left_forearm, leather, 0.88F, 0.16F);
+  bangles(kit, left_shin, gold, 0.9F, 0.1F);
+}
+
+// What Akshara and her shadow share.
+void warrior_queen(Kit& kit, const Plate& plate, const Material& cloth, const Material& jewel) {
+  hands(kit, Hands::fists, kit.skin);
+  shirt(kit, cloth, {.neckline = 2.0F});
+  breastplate(kit, plate, jewel, 0.85F);
+  trousers(kit, cloth, {.length = 0.4F, .bag = 0});
+  tassets(kit, plate, 1.45F);
+  belt(kit, plate.trim, 0.22F);
+  bracers(kit, plate);
+  greaves(kit, plate);
+  shoes(kit, cloth);
+}
+
+void dress_akshara(Kit& kit) {
+  const Plate plate{metal(0xCB2430), gold};
+  body(kit, matte(0xC98452));
+  head(kit, {.skull = Skull::woman, .jaw = 1.1F, .scowl = 0.6F, .lips = red_lips});
+  combed_hair(kit, black_hair, {0, 0, -1});
+  long_hair(kit, black_hair, 2.1F);
+  circlet(kit, gold, ruby);
+  earrings(kit, gold, 0.09F);
+  warrior_queen(kit, plate, matte(0x6E1628), metal(0x35C9B0));
+  pauldrons(kit, {gold, plate.face}, {.size = 0.9F, .lames = 1});
+}
+
+void dress_black_akshara(Kit& kit) {
+  const Plate plate{metal(0x37304E), metal(0x9B52EE)};
+  const Material light = glowing(0xF0B6FF);
+  const Material hair = sheen(0xD9D2F0);
+  body(kit, matte(0x8877A8));
+  head(kit,
+       {.skull = Skull::woman, .jaw = 1.1F, .scowl = 1, .eyes = light, .lips = matte(0x3A1858)});
+  combed_hair(kit, hair, {0, 0, -1});
+  long_hair(kit, hair, 2.6F);
+  crown(kit, plate.face, light, 0.5F, 0.85F);
+  warrior_queen(kit, plate, matte(0x46246E), light);
+  pauldrons(kit, plate, {.size = 0.95F, .lames = 1, .spikes = plate.trim});
+}
+
+// What the two orcs share.
+void orc_frame(Kit& kit, const Material& hide, const Material& eyes, const Material& cloth) {
+  muscle_lines(kit, body(kit, hide));
+  hands(kit, Hands::fists, hide);
+  head(kit, {.skull = Skull::orc, .scowl = 1, .eyes = eyes, .brows = hide.shade(0.35F)});
+  tusks(kit, ivory);
+  trousers(kit, cloth, {.length = 0.44F, .bag = 0.06F, .flare = 0.14F});
+  belt(kit, leather.shade(0.7F), 0.42F);
+}
+
+void dress_orc(Kit& kit) {
+  orc_frame(kit, matte(0xB4603A), matte(0xF0C030), matte(0x4C4652));
+  topknot(kit, black_hair, iron, 0.8F);
+  earrings(kit, iron, 0.1F);
+  pauldrons(kit, {iron, iron.shade(0.6F)}, {.size = 1.12F, .spikes = silver, .right_only = true});
+  strap(kit, leather.shade(0.7F), false);
+  buckle(kit, iron, silver, 0.34F);
+  apron(kit, matte(0x8F2626), ivory, 1.9F, 1);
+  bracers(kit, {leather, iron});
+  wraps(kit, left_shin, matte(0xA89880), 0.45F);
+}
+
+void dress_green_orc(Kit& kit) {
+  orc_frame(kit, matte(0x69A444), matte(0xE23A24), leather);
+  mohawk(kit, sheen(0xD8362A));
+  rib_armour(kit, ivory);
+  pauldrons(kit, {ivory, leather}, {.size = 0.88F, .lames = 1, .spikes = ivory});
+  tassets(kit, {ivory, ivory.shade(0.75F)}, 1.1F);
+  wraps(kit, left_forearm, leather, 0.35F);
+  arm_studs(kit, ivory, 0.25F);
+  bangles(kit, left_shin, ivory, 0.85F, 0.25F);
+}
+
+void dress_jitantak(Kit& kit) {
+  const Plate bronze{metal(0xB9783A), metal(0xF0CB7A)};
+  const Material red = matte(0xB82530);
+  body(kit, matte(0xBD7F52));
+  hands(kit, Hands::fists, leather);
+  head(kit, {.jaw = 1.15F, .scowl = 0.8F});
+  helm(kit, bronze.face, bronze.trim);
+  crest(kit, red);
+  breastplate(kit, bronze, ruby, 0.45F);
+  pauldrons(kit, bronze, {.size = 1.05F});
+  cape(kit, red, gold, 2.7F);
+  trousers(kit, red.shade(0.6F), {.length = 0.56F, .bag = 0});
+  tassets(kit, bronze, 1.5F);
+  belt(kit, leather, 0.28F);
+  bracers(kit, bronze);
+  greaves(kit, bronze);
+  shoes(kit, leather);
+}
+
+void dress_durja(Kit& kit) {
+  const Material indigo = matte(0x3D45B4);
+  const Material mail = metal(0x8C96AC);
+  body(kit, matte(0xB87848));
+  hands(kit, Hands::fists, iron);
+  head(kit, {.jaw = 1.15F, .cheeks = 0.3F, .nose = 1.2F, .scowl = 0.9F});
+  turban(kit, indigo, gold, ruby);
+  beard(kit, black_hair, 0.5F);
+  moustache(kit, black_hair, 1.1F);
+  mail_links(kit, shirt(kit, mail, {.sleeve = 0.38F, .neckline = 2.1F, .trim = gold}),
+             mail.shade(0.5F));
+  skirt(kit, indigo, gold, 1.3F);
+  trousers(kit, matte(0xD9CBA8), {.length = 0.68F, .bag = 0.13F});
+  sash(kit, matte(0xE8A21E), 1.9F);
+  bracers(kit, {leather.shade(0.7F), iron});
+  arm_studs(kit, silver, 0.1F);
+  wraps(kit, left_shin, leather, 0.32F);
+  shoes(kit, leather);
+}
+
+void dress_kumbhakarna(Kit& kit) {
+  muscle_lines(kit, body(kit, matte(0xC27E5C)));
+  hands(kit, Hands::open, kit.skin);
+  head(kit, {.jaw = 1.35F, .cheeks = 1, .nose = 1.45F, .scowl = 0.7F});
+  mane(kit, black_hair);
+  crown(kit, gold, ruby, 0.28F, 0.42F);
+  moustache(kit, black_hair, 1.6F);
+  earrings(kit, gold, 0.22F);
+  collar(kit, gold, metal(0x2FB673));
+  trousers(kit, matte(0x8C2A78), {.length = 0.66F, .bag = 0.17F, .trim = gold});
+  kit.add(kit.slice(kit.anatomy.smooth_torso.grown(0.12F), hips_bone, -0.12F, 0.24F, 0.08F),
+          matte(0x2F9A62));
+  bangles(kit, left_arm, gold, 0.5F, 0.24F);
+  bangles(kit, left_forearm, gold, 0.82F, 0.3F);
+  bangles(kit, left_shin, gold, 0.88F, 0.2F);
+}
+
+void dress_mahishasur(Kit& kit) {
+  const Material blood = matte(0xA81E28);
+  muscle_lines(kit, body(kit, matte(0x5C5470)));
+  hands(kit, Hands::fists, kit.skin);
+  head(kit, {.skull = Skull::buffalo, .scowl = 1, .eyes = glowing(0xFF5A30)});
+  horns(kit, sheen(0xE6D6B4));
+  nose_ring(kit, gold);
+  mane(kit, black_hair);
+  strap(kit, gold.shade(0.85F), true);
+  trousers(kit, blood, {.length = 0.5F, .bag = 0.12F, .trim = gold});
+  belt(kit, leather.shade(0.6F), 0.46F);
+  buckle(kit, gold, ruby, 0.36F);
+  apron(kit, matte(0x2C2438), gold, 2.1F, 1);
+  bracers(kit, {metal(0x3A3448), gold});
+  bangles(kit, left_shin, gold, 0.85F, 0.28F);
+  shoes(kit, sheen(0x2C2438));
+}
+
+void dress_om(Kit& kit) {
+  const Material robe = matte(0xFAF3E2);
+  muscle_lines(kit, body(kit, matte(0xD79E6A)));
+  hands(kit, Hands::open, kit.skin);
+  head(kit,
+       {.jaw = 1.1F, .cheeks = 0.2F, .scowl = 0, .eyes = matte(0xC08A20), .eyes_closed = true});
+  shoulder_drape(kit, robe, gold);
+  trousers(kit, robe, {.length = 0.88F, .bag = 0.14F, .flare = 0.42F, .trim = gold});
+  sash(kit, matte(0xEDB02E), 2.2F);
+  beads(kit, sheen(0x8A4A26), 0.125F, 1.6F);
+  back_ring(kit, {rgb(0xFFD25A), 1, 0.45F});
+  bangles(kit, left_forearm, gold, 0.8F, 0.3F);
+}
+
+void dress_jaya(Kit& kit) {
+  const Plate emerald{metal(0x14A066), gold};
+  const Material cloth = matte(0x14523F);
+  body(kit, matte(0xD59868));
+  hands(kit, Hands::fists, ivory);
+  head(kit, {.skull = Skull::woman, .scowl = 0.45F, .eyes = matte(0x1C9A62), .lips = red_lips});
+  helm(kit, emerald.face, gold);
+  helm_wings(kit, ivory);
+  shirt(kit, cloth, {.sleeve = 0.7F, .neckline = 2.25F});
+  breastplate(kit, emerald, ruby, 0.55F);
+  pauldrons(kit, emerald, {.size = 1.05F});
+  cape(kit, ivory, gold, 4);
+  trousers(kit, cloth, {.length = 0.62F, .bag = 0});
+  belt(kit, gold, 0.22F);
+  tassets(kit, emerald, 0.95F);
+  bracers(kit, emerald);
+  greaves(kit, emerald);
+  shoes(kit, emerald.face);
+}
+
+void dress_sakti(Kit& kit) {
+  const Material fire = glowing(0xFFB030);
+  const Plate ember{metal(0x54303A), glowing(0xFF7A22)};
+  body(kit, matte(0xB46C48));
+  hands(kit, Hands::fists, ember.face);
+  head(kit, {.skull = Skull::woman,
+             .jaw = 1.1F,
+             .scowl = 1,
+             .eyes = matte(0xF0A010),
+             .brows = matte(0x8A1C10),
+             .lips = matte(0x7A1620)});
+  flame_hair(kit, {rgb(0xF2481C), 0.2F, 0.35F}, fire);
+  breastplate(kit, ember, fire, 0.98F);
+  shirt(kit, matte(0x9A2420), {.neckline = 2.0F});
+  pauldrons(kit, ember, {.lames = 2, .spikes = fire, .right_only = true});
+  trousers(kit, matte(0x9A2420), {.length = 0.6F, .bag = 0.13F});
+  sash(kit, matte(0xF2811E), 2.3F);
+  bracers(kit, {fire, ember.face});
+  greaves(kit, ember);
+  shoes(kit, ember.face);
+}
+
+void dress_akahime(Kit& kit) {
+  const Material scarlet = matte(0xE0232E);
+  body(kit, matte(0xF5D2B8));
+  hands(kit, Hands::open, kit.skin);
+  head(kit, {.skull = Skull::woman, .scowl = 0.2F, .lips = red_lips});
+  fox_mask(kit, sheen(0xFFF9F0), scarlet);
+  combed_hair(kit, black_hair, {0, 1, -0.35});
+  topknot(kit, black_hair, scarlet, 1.1F);
+  long_hair(kit, black_hair, 2.8F);
+  hair_pins(kit, gold);
+  shirt(kit, scarlet, {.sleeve = 0.62F, .neckline = 1.85F, .trim = ivory});
+  wide_sleeves(kit, scarlet, ivory);
+  trousers(kit, scarlet.shade(0.88F), {.length = 0.95F, .bag = 0.1F, .flare = 0.46F, .trim = gold});
+  kit.band(belt(kit, matte(0x2C2238), 0.72F), hips_bone, 0.52F, 0.64F, gold);
+  apron(kit, matte(0x2C2238), gold, 2.6F, -1);
+  shoes(kit, ivory);
+}
+
+using namespace moves;
+
+// Each style's moves land on the head, the chest, the belly and the flank, in that order.
+// clang-format off
+constexpr PerFighter<Look> cast{{
+    {Fighter::Mitra, "The Open Road", rgb(0xE08A2A),
+     {.shoulders = 1.04, .arms = 1.1, .hands = 1.1},
+     {stances::boxer, {&hook, &jab, &cross, &shovel_hook}}, dress_mitra},
+    {Fighter::Ina, "The River Dancer", rgb(0x2AB5B0), woman(0.95, 0),
+     {stances::dancer, {&high_kick, &palm, &side_kick, &spinning_kick}}, dress_ina},
+    {Fighter::Ninjuto, "The Red Whisper", rgb(0xB8405A),
+     {.size = 0.99, .shoulders = 0.9, .chest = 0.88, .waist = 0.84, .hips = 0.9, .arms = 0.82, .legs = 0.88, .neck = 0.9, .hands = 0.95, .muscle = 0.5},
+     {stances::shadow, {&backhand, &chop, &spear_hand, &roundhouse}}, dress_ninjuto},
+    {Fighter::Guepadra, "The Swift Claw", rgb(0x5E9E48), woman(1.0, 0.35),
+     {stances::feral, {&spinning_kick, &claw, &rake, &roundhouse}}, dress_guepadra},
+    {Fighter::Kayta, "The Winter Guard", rgb(0x4C8AE8), woman(1.02, 0.5),
+     {stances::clinch, {&rising_elbow, &elbow, &knee, &roundhouse}}, dress_kayta},
+    {Fighter::Aghori, "The Ash Wanderer", rgb(0xB8642E),
+     {.size = 1.02, .shoulders = 0.86, .chest = 0.84, .waist = 0.72, .hips = 0.82, .arms = 0.68, .legs = 0.72, .neck = 0.8, .arm_length = 1.08, .muscle = 0.8, .hunch = 8},
+     {stances::swaying, {&slap, &palm, &twin_palms, &rake}}, dress_aghori},
+    {Fighter::Akshra, "The Unbroken", rgb(0xE0A03A), woman(1.0, 1),
+     {stances::upright, {&spinning_fist, &cross, &side_kick, &spinning_kick}}, dress_akshara},
+    {Fighter::Orc, "The Iron Shoulder", rgb(0x5E7890), orc_build,
+     {stances::brute, {&hook, &haymaker, &shovel_hook, &stomp}}, dress_orc},
+    {Fighter::AkshraBlack, "The Long Shadow", rgb(0x8A48D8), woman(1.0, 1),
+     {stances::stalking, {&spinning_fist, &backhand, &cross, &spinning_kick}}, dress_black_akshara},
+    {Fighter::Jitantak, "The Bronze Wall", rgb(0x3E8E9E),
+     {.size = 1.04, .shoulders = 1.12, .chest = 1.12, .waist = 1.1, .hips = 1.05, .arms = 1.15, .legs = 1.1, .neck = 1.15, .hands = 1.15},
+     {stances::soldier, {&cross, &lunge, &shovel_hook, &jab}}, dress_jitantak},
+    {Fighter::Durja, "The Lord of the Pass", rgb(0xD8A048),
+     {.size = 1.04, .shoulders = 1.24, .chest = 1.3, .waist = 1.45, .hips = 1.25, .arms = 1.28, .legs = 1.18, .neck = 1.3, .hands = 1.3, .leg_length = 0.96, .muscle = 0.6},
+     {stances::soldier, {&haymaker, &hook, &front_kick, &shovel_hook}}, dress_durja},
+    {Fighter::OrcGreen, "The Bone Breaker", rgb(0x9A4E78), orc_build,
+     {stances::brute, {&headbutt, &hammer, &shovel_hook, &charge}}, dress_green_orc},
+    {Fighter::kumbhakarna, "The Great Sleeper", rgb(0x3E9E70),
+     {.size = 1.2, .shoulders = 1.3, .chest = 1.4, .waist = 1.6, .hips = 1.5, .arms = 1.5, .legs = 1.42, .neck = 1.6, .hands = 1.45, .leg_length = 0.86, .muscle = 0.2, .belly = 1},
+     {stances::colossus, {&slap, &palm, &stomp, &backhand}}, dress_kumbhakarna},
+    {Fighter::Mahishasur, "The Horned Storm", rgb(0xC8483A),
+     {.size = 1.13, .shoulders = 1.45, .chest = 1.5, .waist = 1.35, .hips = 1.25, .arms = 1.6, .legs = 1.35, .neck = 1.85, .head = 1.12, .hands = 1.45, .arm_length = 1.08, .leg_length = 0.95, .hunch = 12},
+     {stances::brute, {&hammer, &gore, &uppercut, &charge}}, dress_mahishasur},
+    {Fighter::Om, "The Still Mind", rgb(0x4E78C8),
+     {.size = 1.04, .shoulders = 1.16, .chest = 1.15, .waist = 1.08, .arms = 1.24, .legs = 1.05, .neck = 1.2, .hands = 1.15},
+     {stances::monk, {&palm, &rear_palm, &twin_palms, &spear_hand}}, dress_om},
+    {Fighter::Jaya, "The Emerald Queen", rgb(0xD8B04A), woman(1.01, 0.5),
+     {stances::duellist, {&backhand, &lunge, &cross, &side_kick}}, dress_jaya},
+    {Fighter::Sakti, "The Living Ember", rgb(0x6A3A9A), woman(1.0, 1.1),
+     {stances::boxer, {&uppercut, &hook, &shovel_hook, &knee}}, dress_sakti},
+    {Fighter::Akahime, "The Scarlet Fox", rgb(0x4A4AA8), woman(0.97, 0),
+     {stances::courtly, {&crescent_kick, &backhand, &slap, &spinning_fist}}, dress_akahime},
+}};
+// clang-format on
+static_assert(in_roster_order(cast));
+
+}  // namespace
+
+const Look& look_of(Fighter fighter) { return cast[index_of(fighter)]; }
+
+}  // namespace gates

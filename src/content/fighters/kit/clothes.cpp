@@ -1,0 +1,226 @@
+#include "content/fighters/kit/clothes.h"
+
+#include "content/sculpt/curve.h"
+
+namespace gates {
+namespace {
+
+// Ridges that run round a shape's y axis, `slant` turning them from pleats into spirals.
+Shape folded(const Shape& shape, float depth, float count, float slant) {
+  return shape.grown(depth, [=](vec3 point) {
+    const float wave =
+        glm::sin(glm::atan(point.x, point.z) * count + point.y * slant + glm::sin(point.y * 2.3F));
+    return depth * (0.6F - glm::sqrt(wave * wave + 0.05F));
+  });
+}
+
+// In the thigh's frame, in which the whole leg is straight.
+Shape trouser_leg(const Kit& kit, const Trousers& cut, float length) {
+  const float thick = kit.build.legs;
+  const float whole = kit.skeleton.thigh + kit.skeleton.shin;
+  const auto girth = [&](float down) {
+    return glm::mix(0.5F, 0.23F, down / whole) * thick + 0.03F;
+  };
+  const auto point = [&](float share, float ease) {
+    return vec4(0, -length * share, 0, girth(length * share) + ease);
+  };
+  if (cut.flare > 0) {
+    return folded(strand({point(0.04F, -0.05F), point(0.4F, cut.bag), point(1, cut.flare)}), 0.06F,
+                  3.5F, 0.3F);
+  }
+  const Shape puffed = strand({point(0.04F, -0.06F), point(0.35F, cut.bag * 0.8F),
+                               point(0.74F, cut.bag), point(0.97F, -0.04F)});
+  return folded(puffed, 0.02F + cut.bag * 0.3F, 2, 2.6F);
+}
+
+}  // namespace
+
+Part trousers(Kit& kit, const Material& cloth, const Trousers& cut) {
+  const float length = (kit.skeleton.thigh + kit.skeleton.shin) * cut.length;
+  Shape leg = kit.anatomy.leg.grown(0.045F);
+  if (cut.bag > 0) leg = blend(0.05F, {kit.on(left_thigh, trouser_leg(kit, cut, length)), leg});
+  const Shape seat = kit.slice(kit.anatomy.smooth_torso.grown(0.06F), hips_bone, -1, 0.45F);
+  const Part part =
+      kit.add(blend(0.1F, {seat, kit.slice(leg, left_thigh, -length, 0.4F)}).mirrored(), cloth);
+  if (cut.trim) kit.band(part, left_thigh, -length - 0.1F, -length + 0.22F, *cut.trim);
+  return part;
+}
+
+Part shirt(Kit& kit, const Material& cloth, const Shirt& cut) {
+  const float neck = 0.34F * kit.build.neck;
+  const Shape vee =
+      Shape(
+          [=](vec3 point) {
+            return (glm::abs(point.x) - (point.y - cut.neckline) * neck / (2.35F - cut.neckline)) *
+                   0.8F;
+          },
+          {vec3(-3), vec3(3)})
+          .beyond(vec3(0), z_axis);
+  const Shape opening =
+      blend(0, {vee, rod({0, 2.5, -0.04, neck + 0.06F}, {0, 3.2, 0, neck + 0.4F})});
+  Shape shape = kit.slice(kit.anatomy.smooth_torso.grown(0.06F), hips_bone, cut.hem, 2.7F)
+                    .without(kit.on(hips_bone, opening));
+
+  const Bone last = cut.sleeve > 0.5F ? left_forearm : left_arm;
+  const float end = cut.sleeve > 0.5F ? (1 - 2 * cut.sleeve) * kit.skeleton.forearm
+                                      : -2 * cut.sleeve * kit.skeleton.upper_arm;
+  if (cut.sleeve > 0) {
+    shape = blend(0.1F, {shape, kit.slice(kit.anatomy.arm.grown(0.055F), last, end, 9)}).mirrored();
+  } else {
+    shape = shape.without(kit.anatomy.arm.grown(0.05F).mirrored());
+  }
+  const Part part = kit.add(shape, cloth);
+  if (cut.trim) {
+    kit.paint(part, stroke({{0, cut.neckline - 0.1F, 0.09F}, {neck + 0.1F, 2.42F, 0.09F}}),
+              {.material = *cut.trim});
+    if (cut.sleeve > 0) kit.band(part, last, end - 0.05F, end + 0.13F, *cut.trim);
+  }
+  return part;
+}
+
+void skirt(Kit& kit, const Material& cloth, const Material& trim, float length) {
+  const float waist = 0.6F * glm::max(kit.build.waist, kit.build.hips * 0.85F);
+  const float hip = 0.44F * kit.build.hips + 0.52F * kit.build.legs;
+  const Shape bell = folded(
+      turned({{waist, 0.45}, {hip, -0.2}, {hip + 0.12F + length * 0.24F, -length}}), 0.07F, 5, 0);
+  const Shape inside = turned({{hip * 0.6F, -0.4}, {hip - 0.04F + length * 0.24F, -length - 0.1F}});
+  const Part part =
+      kit.add(kit.on(hips_bone, bell.without(inside).scaled({1, 1, 0.8})), cloth, Rig::skirt);
+  kit.band(part, hips_bone, -length - 0.1F, -length + 0.17F, trim);
+}
+
+void shoulder_drape(Kit& kit, const Material& cloth, const Material& trim) {
+  const Rigid slope{{0, 1.5, 0}, rotation_of({0, 0, 52})};
+  const Shape draped = kit.anatomy.smooth_torso.grown(
+      0.13F, [back = (kit.bind[hips_bone] * slope).inverse()](vec3 point) {
+        return 0.09F + 0.028F * glm::sin((back * point).y * 17);
+      });
+  const Shape shape =
+      kit.slice(draped, hips_bone, 0.3F, 2.6F)
+          .beyond(kit.on(hips_bone, slope * vec3(0, 0.2, 0)), slope.rotation * -y_axis)
+          .without(kit.anatomy.arm.grown(-0.03F));
+  const Part part = kit.add(shape, cloth);
+  for (const float side : {1.0F, -1.0F}) {
+    kit.paint(part, stroke({{-1.05F * side, 0.4, 0.13}, {0.7F * side, 2.62, 0.13}}),
+              {.material = trim, .mirrored = false, .yaw = 90 - 90 * side});
+  }
+}
+
+void wide_sleeves(Kit& kit, const Material& cloth, const Material& trim) {
+  const float cuff = -kit.skeleton.forearm * 0.86F;
+  const Shape bell = blend(0.25F, {rod({0, 0.1, 0, 0.24}, {0, cuff, -0.05, 0.32}),
+                                   egg({0, cuff + 0.15F, -0.7}, {0.2, 0.85, 0.95})});
+  const Shape sleeve = bell.between(cuff, 1).without(egg({0, cuff, -0.25}, {0.19, 0.3, 0.5}));
+  kit.band(kit.fix(left_forearm, sleeve, cloth, 1), left_forearm, cuff - 0.1F, cuff + 0.17F, trim);
+}
+
+void strap(Kit& kit, const Material& leather, bool crossed) {
+  const auto diagonal = [&](float roll) {
+    return kit.anatomy.smooth_torso.grown(0.09F).within(
+        kit.on(hips_bone, block({0, 1.5, 0}, {1.7, 0.1, 2}, 0, {0, 0, roll})));
+  };
+  kit.add(crossed ? blend(0, {diagonal(52), diagonal(-52)}) : diagonal(-48), leather);
+}
+
+Part belt(Kit& kit, const Material& material, float height) {
+  return kit.add(
+      kit.slice(kit.anatomy.smooth_torso.grown(0.15F), hips_bone, 0.22F, 0.22F + height, 0.08F),
+      material);
+}
+
+void sash(Kit& kit, const Material& cloth, float length) {
+  const Part wound = belt(kit, cloth, 0.44F);
+  kit.band(wound, hips_bone, 0.42F, 0.455F, cloth.shade(0.6F));
+  const vec3 knot = kit.on_torso({-1, 0.42, -0.45}, 0.2F);
+  kit.add(kit.on(hips_bone, ball(knot, 0.17F)), cloth);
+  for (const float way : {1.0F, 0.72F}) {
+    const auto point = [&](float share, float width) {
+      return vec4(knot + vec3(-0.45F * glm::sqrt(share), -length * way * share,
+                              (way - 1.05F) * 2.4F * share),
+                  width);
+    };
+    kit.streamer(hips_bone,
+                 {point(0, 0.12F), point(0.25F, 0.16F), point(0.5F, 0.2F), point(0.75F, 0.22F),
+                  point(1, 0.17F)},
+                 {0.36, 1, 1}, cloth, 0.12F);
+  }
+}
+
+void apron(Kit& kit, const Material& cloth, const Material& trim, float length, float side) {
+  const float wide = 0.3F * kit.build.hips;
+  const float depth = kit.on_torso({0, side > 0 ? 0.3 : 0, side * 2}, 0.13F).z;
+  const Rigid hang{{0, 0.36, depth}, rotation_of({-5 * side, 0, 0})};
+  std::vector<vec4> line;
+  for (int index = 0; index < 5; ++index)
+    line.emplace_back(hang * vec3(0, -spread(index, 5) * length, 0), 0);
+  const Shape panel = plate({{-wide, 0},
+                             {-wide * 1.2F, 0.3F - length},
+                             {0, -length},
+                             {wide * 1.2F, 0.3F - length},
+                             {wide, 0}},
+                            0.1F);
+  const Part part =
+      kit.add(kit.on(hips_bone, panel.in(hang)), cloth, kit.trail(hips_bone, line, 0.15F));
+  const float tip = 0.36F - length;
+  kit.paint(part,
+            together({stroke({{0, tip + 0.12F, 0.07F}, {wide * 1.3F, tip + 0.44F, 0.07F}}),
+                      {{{0, tip + 0.5F}, {0.13, tip + 0.72F}, {0, tip + 0.94F}}}}),
+            {.material = trim});
+}
+
+void scarf(Kit& kit, const Material& cloth) {
+  const Shape coils = blend(0.03F, {ring(0.4F, 0.16F).at({0, 2.36, 0.03}, {16, 0, 6}),
+                                    ring(0.36F, 0.14F).at({0, 2.54, 0}, {10, 0, -8})});
+  kit.add(kit.on(hips_bone, coils), cloth, kit.rigid(chest_bone));
+  for (const float length : {1.0F, 0.7F}) {
+    const auto point = [&](float share, float width) {
+      return vec4(0.7F * (length - 0.7F) + 0.9F * share,
+                  1.2F - share * share * (3.4F - 2.4F * length), -0.45F - 2.9F * length * share,
+                  width);
+    };
+    kit.streamer(chest_bone,
+                 {point(0, 0.15F), point(0.25F, 0.2F), point(0.5F, 0.25F), point(0.75F, 0.27F),
+                  point(1, 0.16F)},
+                 {0.4, 1, 1}, cloth, 0.3F);
+  }
+}
+
+void cape(Kit& kit, const Material& cloth, const Material& trim, float length) {
+  const float wide = kit.build.shoulders;
+  const float back = -0.62F * kit.build.chest;
+  const Shape bell = folded(turned({{0.6F * wide, 1.3},
+                                    {0.9F * wide, 0.7},
+                                    {1.3F * wide, 0.9F - length},
+                                    {1.3F * wide, 0.4F - length}}),
+                            0.09F, 5, 0);
+  const Shape sheet = bell.hollowed(0.15F)
+                          .between(1 - length, 1.1F)
+                          .beyond({0, 0, -0.35}, -z_axis)
+                          .scaled({1, 1, 0.7})
+                          .at({0, 0, back * 0.35F});
+  std::vector<vec4> line;
+  for (int index = 0; index < 5; ++index)
+    line.emplace_back(0, 0.9F - spread(index, 5) * length,
+                      back - 0.2F - 0.1F * static_cast<float>(index), 0);
+  const Part part = kit.add(kit.on(chest_bone, sheet), cloth, kit.trail(chest_bone, line, 0.22F));
+  kit.band(part, chest_bone, 0.9F - length, 1.2F - length, trim);
+}
+
+void wraps(Kit& kit, Bone bone, const Material& cloth, float start) {
+  const bool on_arm = bone == left_forearm;
+  const float length = on_arm ? kit.skeleton.forearm : kit.skeleton.shin;
+  const Shape limb = (on_arm ? kit.anatomy.arm : kit.anatomy.leg).grown(0.045F);
+  const Part part =
+      kit.add(kit.slice(limb, bone, -length - 0.04F, -length * start).mirrored(), cloth);
+  for (int turn = 1; turn < 3; ++turn) {
+    const float height = -length * spread(turn, 4, start, 1);
+    kit.band(part, bone, height - 0.014F, height + 0.014F, cloth.shade(0.6F));
+  }
+}
+
+void shoes(Kit& kit, const Material& material) {
+  const Shape ankle = kit.slice(kit.anatomy.leg, left_foot, -0.2F, 0.25F);
+  kit.add(blend(0.08F, {kit.anatomy.foot, ankle}).grown(0.035F).mirrored(), material);
+}
+
+}  // namespace gates

@@ -1,0 +1,103 @@
+#include "content/fighters/puppet.h"
+
+#include <utility>
+
+#include "content/sculpt/curve.h"
+
+namespace gates {
+namespace {
+
+constexpr float step_length = 1.0F / 60;
+constexpr int most_steps = 30;  // enough to settle, after a gap in which nothing was drawn
+
+// All for one step.
+constexpr float gravity = 0.011F;
+constexpr float damping = 0.9F;
+constexpr float breeze = 0.0035F;
+
+vec3 transformed(const mat4& matrix, vec3 point) { return matrix * vec4(point, 1); }
+
+}  // namespace
+
+Puppet::Puppet(const Look& look) : skeleton_(look.build), bind_(skeleton_.bind_pose()) {}
+
+Rigid Puppet::motion_of(std::size_t bone, const Frames& frames) const {
+  return frames.at(bone) * bind_.at(bone).inverse();
+}
+
+std::vector<Rigid> Puppet::bones(const Mesh& mesh, const Pose& pose, const mat4& world,
+                                 float time) {
+  const Frames frames = solve(skeleton_, pose);
+  std::vector<Rigid> bones;
+  for (std::size_t bone = 0; bone < frames.size(); ++bone) bones.push_back(motion_of(bone, frames));
+
+  const auto elapsed =
+      static_cast<int>(glm::round((time - std::exchange(time_, time)) / step_length));
+  const bool afresh = chains_.empty() || elapsed < 0 || elapsed > most_steps;
+  chains_.resize(mesh.trails.size());
+  const mat4 to_model = glm::inverse(world);
+
+  for (std::size_t index = 0; index < chains_.size(); ++index) {
+    const Trail& trail = mesh.trails[index];
+    Chain& chain = chains_[index];
+    const Rigid parent = motion_of(trail.parent, frames);
+    if (afresh) {
+      for (std::size_t point = 0; point < chain.now.size(); ++point) {
+        chain.now[point] = chain.before[point] = transformed(world, parent * trail.points[point]);
+      }
+    }
+    for (int step = afresh ? most_steps : elapsed; step > 0; --step)
+      swing(chain, trail, frames, world, time);
+
+    quat turn = parent.rotation;
+    for (std::size_t link = 0; link < Trail::links; ++link) {
+      const vec3 from = transformed(to_model, chain.now[link]);
+      const vec3 carried = turn * (trail.points[link + 1] - trail.points[link]);
+      const vec3 actual = transformed(to_model, chain.now[link + 1]) - from;
+      turn = quat(glm::normalize(carried), glm::normalize(actual)) * turn;
+      bones.push_back({from - turn * trail.points[link], turn});
+    }
+  }
+  return bones;
+}
+
+// Each point keeps its speed, falls, is drawn back to the trail's own shape, and is then held at
+// the link's length from the point before it.
+void Puppet::swing(Chain& chain, const Trail& trail, const Frames& frames, const mat4& world,
+                   float time) const {
+  const Rigid parent = motion_of(trail.parent, frames);
+  const mat4 to_model = glm::inverse(world);
+  vec3 previous = parent * trail.points.front();
+  chain.now.front() = transformed(world, previous);
+
+  for (std::size_t index = 1; index < chain.now.size(); ++index) {
+    const vec3 link = parent.rotation * (trail.points[index] - trail.points[index - 1]);
+    const float phase = time * 5 - static_cast<float>(index) * 1.3F + trail.points.back().y * 7;
+    const vec3 speed = chain.now[index] - std::exchange(chain.before[index], chain.now[index]);
+    vec3 point = transformed(to_model, chain.now[index] + speed * damping);
+    point += vec3(0, glm::sin(phase) * breeze - gravity, (glm::sin(phase * 0.6F) - 0.8F) * breeze);
+    point = glm::mix(point, previous + link, trail.stiffness * trail.stiffness * 0.8F);
+    point = outside_the_body(point, frames);
+    point = previous + glm::normalize(point - previous) * glm::length(link);
+    point.y = glm::max(point.y, trail.thickness);
+    chain.now[index] = transformed(world, point);
+    previous = point;
+  }
+}
+
+vec3 Puppet::outside_the_body(vec3 point, const Frames& frames) const {
+  const auto keep_off = [&](Bone from, Bone to, float radius) {
+    const vec3 start = frames[from].position;
+    const vec3 end = frames[to].position;
+    const vec3 axis = glm::mix(start, end, nearest_along(point, start, end));
+    const float distance = glm::distance(point, axis);
+    if (distance < radius && distance > 1e-4F) point = axis + (point - axis) * (radius / distance);
+  };
+  const Build& build = skeleton_.build;
+  keep_off(hips_bone, neck_bone, 0.62F * build.chest + 0.15F);
+  keep_off(left_thigh, left_shin, 0.5F * build.legs + 0.2F);
+  keep_off(right_thigh, right_shin, 0.5F * build.legs + 0.2F);
+  return point;
+}
+
+}  // namespace gates
