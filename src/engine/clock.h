@@ -50,7 +50,7 @@ class Clock {
   }
 
   // Makes the rhythm of a scene's physics steps independent of how long the last scene ran.
-  void restart_physics() { physics_debt_ = {}; }
+  void restart_physics() { physics_debt_ = frame_ticks_; }
 
  private:
   std::int64_t frame_ = 0;

@@ -27,7 +27,7 @@ class Engine {
   // For the next frame.
   void queue(const InputEvent& event) { events_.push_back(event); }
   void step();
-  [[nodiscard]] Snapshot snapshot();
+  Snapshot snapshot();
 
  private:
   void change_scene();

@@ -14,7 +14,7 @@ class Log {
       : errors_(&errors), debug_(debug) {}
 
   void debug(std::string_view line) const {
-    if (debug_ != nullptr) *debug_ << line << '\n';
+    if (debug_ != nullptr) *debug_ << line << '\n' << std::flush;
   }
 
   // Trouble with the machine, such as a full disk, as opposed to a fault in the game.

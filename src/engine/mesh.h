@@ -22,7 +22,7 @@ struct Vertex {
   std::uint8_t layer = 0;  // a count: each layer of paint is drawn over the ones below it
   std::uint8_t sway = 0;   // stirs slowly, as cloth does
   std::uint8_t flicker = 0;
-  std::uint8_t unused = 0;
+  std::uint8_t dye = 0;  // changes colour when the model is shown in its second colours
   glm::u8vec4 bones{0};
   glm::u8vec4 weights{255, 0, 0, 0};
 };

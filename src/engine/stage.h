@@ -22,6 +22,7 @@ struct Appearance {
   Colour tint = white;
   Colour flash{0};  // mixed over the lit colour, by its opacity
   std::size_t variant = 0;
+  bool second_colours = false;
   std::vector<Rigid> bones{};  // empty unless skinned
 };
 

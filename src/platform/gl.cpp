@@ -1,7 +1,6 @@
 #include "platform/gl.h"
 
 #include <array>
-#include <string_view>
 
 #include "platform/files.h"
 #include "platform/sdl.h"
@@ -26,7 +25,8 @@ void attach_shader(GLuint program, GLenum kind, const std::string& file) {
   throw PlatformError("cannot compile " + file + ": " + message.data());
 }
 
-void attach_storage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+void attach_storage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+  constexpr GLsizei samples = 4;  // which every OpenGL ES 3.0 has
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -51,14 +51,13 @@ Program::Program(const std::string& vertex_file, const std::string& fragment_fil
   if (linked != GL_TRUE) throw PlatformError("cannot link " + vertex_file + " to " + fragment_file);
 }
 
-Target::Target(glm::ivec2 size, int samples) : texture_(size, nullptr), samples_(samples) {
+Target::Target(glm::ivec2 size) : texture_(size, nullptr) {
   texture_.bottom_up = true;
-  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? resolved_ : drawn_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-  attach_storage(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
-  if (samples > 0)
-    attach_storage(multisampled_colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  attach_storage(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
+  attach_storage(multisampled_colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
 }
 
 void Target::begin() const {
@@ -70,17 +69,10 @@ void Target::begin() const {
 }
 
 Texture& Target::finish() {
-  if (samples_ > 0) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   return texture_;
-}
-
-bool is_software_renderer() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 }  // namespace gates::gl

@@ -66,11 +66,10 @@ class Program {
   GLuint id_ = glCreateProgram();
 };
 
-// Somewhere to draw with depth and stencil, which ends as a texture.
+// Somewhere to draw with depth, stencil and smooth edges, which ends as a texture.
 class Target {
  public:
-  // With 0 samples edges are not smoothed.
-  Target(glm::ivec2 size, int samples);
+  explicit Target(glm::ivec2 size);
 
   // Binds and clears it.
   void begin() const;
@@ -81,14 +80,11 @@ class Target {
   Texture texture_;
   Renderbuffer depth_, multisampled_colour_;
   Framebuffer drawn_, resolved_;
-  int samples_;
 };
 
 struct DrawCounts {
   int draw_calls = 0;
   int triangles = 0;
 };
-
-bool is_software_renderer();
 
 }  // namespace gates::gl

@@ -8,7 +8,6 @@ namespace gates {
 namespace {
 
 constexpr float ink_width = 0.003F;  // of the screen's height
-constexpr int samples = 4;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ Renderer::Cost Renderer::draw(const Snapshot& snapshot) {
 
   counts = {};
   const glm::ivec2 size = snapshot.screen_size;
-  if (!target || target->size() != size) target.emplace(size, samples);
+  if (!target || target->size() != size) target.emplace(size);
   overlay.draw(stages.draw(snapshot.stage, *target, ink_width), snapshot);
   return {counts.draw_calls, counts.triangles};
 }

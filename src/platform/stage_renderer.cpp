@@ -52,7 +52,7 @@ bool is_mirrored(const mat4& world) { return glm::determinant(world) < 0; }
 
 // Flattens the world on to the floor, along the light of the low sun behind the gate.
 mat4 shadow_projection(float floor_height) {
-  const vec3 slant{0.22F, 0, 0.42F};
+  const vec3 slant{0.12F, 0, 0.24F};
   mat4 flatten(1);
   flatten[1] = vec4(slant, 0);
   flatten[3] = vec4(vec3(0, floor_height + 0.02F, 0) - slant * floor_height, 1);
@@ -167,6 +167,7 @@ void StageRenderer::draw_cel(const Stage& stage, const std::vector<Visible>& all
     if (appearance.shading != Shading::cel) continue;
     bind(cel_, visible, world);
     cel_.set("flash", appearance.flash);
+    cel_.set("second_colours", appearance.second_colours ? 1.0F : 0.0F);
     cel_.set("facing", is_mirrored(world) ? -1.0F : 1.0F);
     draw_range(mesh->surface);
     draw_range(mesh->variants.at(appearance.variant));

@@ -71,12 +71,12 @@ const gl::Texture* TextureCache::drawing(const Sprite& sprite, vec2 box, float u
 
 const gl::Texture* TextureCache::portrait(const Sprite& sprite) {
   if (!has_portrait(sprite)) {
-    gl::Target target(glm::ivec2(glm::max(static_cast<int>(screen_size_.y * portrait_fraction), 8)),
-                      4);
+    gl::Target target(
+        glm::ivec2(glm::max(static_cast<int>(screen_size_.y * portrait_fraction), 8)));
     gl::Texture& drawn = stages_.draw(sprite.stage(), target, portrait_ink);
     glBindTexture(GL_TEXTURE_2D, drawn.id);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     portraits_.emplace(&sprite, std::move(drawn));
   }
   return &portraits_.at(&sprite);

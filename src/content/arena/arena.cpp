@@ -32,13 +32,14 @@ void paint_plinth(Painter& painter) {
     return shaded(own, 0.72F + 0.3F * normal.y + 0.22F * normal.x);
   };
   painter.ink = 0.8F;
+  painter.scale = 1.12F;
   constexpr int sides = 36;
   painter.lathe(vec3(0), {{3.5, 0}, {3.5, 0.2}, {3.25, 0.32}}, sides, arena::sandstone);
   painter.lathe(vec3(0), {{3.1, 0.32}, {3.1, 0.68}}, sides, rgb(0x3C2E86));
-  painter.lathe(vec3(0), {{3.1, 0.68}, {3.35, 0.76}, {3.35, plinth_height - 0.02F}}, sides,
-                rgb(0xF2B84E));
+  painter.lathe(vec3(0), {{3.1, 0.68}, {3.35, 0.76}, {3.35, 0.88}}, sides, rgb(0xF2B84E));
   painter.ink = 0;
-  painter.lathe(vec3(0), {{3.08, 0.8}, {3.08, plinth_height}}, sides, rgb(0xC9988A));
+  painter.lathe(vec3(0), {{3.08, 0.8}, {3.08, plinth_height / painter.scale}}, sides,
+                rgb(0x8C7CB4));
   for (int stud = 0; stud < 18; ++stud) {
     const vec3 place = rotation_of({0, spread(stud, 19, 0, 360), 0}) * vec3(0, 0.36, 3.1);
     painter.lathe(place, {{0.01, 0}, {0.14, 0.14}, {0.01, 0.28}}, 4, arena::brass);

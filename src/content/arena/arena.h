@@ -10,6 +10,6 @@ void add_arena_meshes(Resources& resources);
 // A temple terrace at dusk, before a great gate. `tint` dims it behind a menu.
 void add_arena(Scene& scene, Colour tint = white);
 
-inline constexpr float plinth_height = 0.9F;
+inline constexpr float plinth_height = 1;
 
 }  // namespace gates

@@ -5,8 +5,8 @@
 namespace gates::arena {
 
 Colour dusk_light(Colour own, vec3 position, vec3 normal) {
-  constexpr vec3 sky{0.4, 0.33, 0.52};
-  constexpr vec3 last_sun{0.5, 0.28, 0.08};
+  constexpr vec3 sky{0.38, 0.35, 0.55};
+  constexpr vec3 last_sun{0.46, 0.27, 0.06};
   constexpr vec3 fire{0.75, 0.42, 0.1};
   vec3 light = sky * (0.92F + 0.34F * normal.y + 0.08F * normal.z);
   light += last_sun * glm::smoothstep(0.1F, 0.75F, glm::dot(normal, vec3(-0.85, 0.42, 0.22)));
@@ -16,7 +16,7 @@ Colour dusk_light(Colour own, vec3 position, vec3 normal) {
     light += fire * saturate(0.35F + glm::dot(normal, to_fire) / (distance + 0.1F)) *
              glm::exp(-distance * distance / 60);
   }
-  const float haze = saturate((-position.z - 6) / 150) * (1.25F - 0.5F * saturate(position.y / 18));
+  const float haze = saturate((-position.z - 4) / 115) * (1.25F - 0.5F * saturate(position.y / 18));
   return {glm::mix(vec3(own) * light, vec3(mist), haze), 1};
 }
 

@@ -8,13 +8,13 @@
 // along x at depths of 2 to 5, and the camera looks at them from +z.
 namespace gates::arena {
 
-inline constexpr Colour sandstone = rgb(0xD9A184);
-inline constexpr Colour pale_stone = rgb(0xEFCDA8);
-inline constexpr Colour red_stone = rgb(0xB8605A);
+inline constexpr Colour sandstone = rgb(0xC0A098);
+inline constexpr Colour pale_stone = rgb(0xE0CCBC);
+inline constexpr Colour red_stone = rgb(0x9C6474);
 inline constexpr Colour brass = rgb(0xFFD270);
 inline constexpr Colour roof_tiles = rgb(0x4F8FA8);
 inline constexpr Colour lamplight = rgb(0xFFC266);
-inline constexpr Colour mist = rgb(0xC9708A);
+inline constexpr Colour mist = rgb(0xB8749A);
 
 inline constexpr float terrace_edge = -13;  // z of the balustrade
 inline constexpr float gate_depth = -42;

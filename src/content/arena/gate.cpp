@@ -14,9 +14,10 @@ constexpr float spring = 8.2F;  // the height at which the arch begins
 constexpr float cornice = 13.6F;
 constexpr float front = 2.5F;
 
-void carve(Painter& painter, const Drawing& drawing, Colour colour, float z) {
-  painter.flat(drawing,
-               dusk_light(colour, painter.origin + vec3(drawing.front().front(), z), z_axis), z);
+// `gleam` lets some of its own colour through the dusk.
+void carve(Painter& painter, const Drawing& drawing, Colour colour, float z, float gleam = 0) {
+  const Colour lit = dusk_light(colour, painter.origin + vec3(drawing.front().front(), z), z_axis);
+  painter.flat(drawing, glm::mix(lit, colour, gleam), z);
 }
 
 // A pointed arch, from its right foot at a `share` of 0 up to its tip at 1.
@@ -45,7 +46,7 @@ void rosette(Painter& painter, vec2 centre, float radius, float z) {
       painter,
       together({oval(centre, vec2(0.85, 0.3) * radius, 4),
                 oval(centre, vec2(0.3, 0.85) * radius, 4), oval(centre, vec2(0.42F * radius), 8)}),
-      rgb(0xFFE8A8), z + 0.08F);
+      brass, z + 0.08F, 0.45F);
 }
 
 // The wall over the opening, cut to a scalloped arch with a gilt edge.
@@ -64,7 +65,7 @@ void paint_arch(Painter& painter) {
       const vec2 to = edge(step + 1, 0.1F);
       carve(painter, {{from, to, {to.x, cornice}, {from.x, cornice}}}, red_stone, front - 0.2F);
       carve(painter, {{edge(step, 0), edge(step + 1, 0), edge(step + 1, 0.3F), edge(step, 0.3F)}},
-            rgb(0xFFE8A8), front);
+            brass, front, 0.45F);
       carve(painter,
             {{edge(step, 0.3F), edge(step + 1, 0.3F), edge(step + 1, 0.5F), edge(step, 0.5F)}},
             rgb(0x6A3448), front);
@@ -83,7 +84,7 @@ void paint_pier(Painter& painter, float side) {
     paint_pillar(painter, {x + offset, platform, front + 0.9F}, 0.52F, cornice - platform - 0.3F,
                  pale_stone);
   }
-  carve(painter, niche({x, 4.2}, {1.55, 5.6}), rgb(0xFFE8A8), front + 0.03F);
+  carve(painter, niche({x, 4.2}, {1.55, 5.6}), brass, front + 0.03F, 0.3F);
   carve(painter, niche({x, 4.4}, {1.3, 5.05}), rgb(0x5E3050), front + 0.06F);
   painter.lathe({x, 4.4, front + 0.3F}, {{0.7, 0}, {0.2, 0.5}, {0.2, 1.5}, {0.75, 1.9}}, 6, brass);
   painter.flat(niche({x, 6.3}, {0.32, 1.1}), lamplight, front + 0.4F);
@@ -176,7 +177,7 @@ void paint_tree(Painter& painter, vec3 base, float size, int seed) {
       carve(painter,
             oval(centre,
                  vec2(1.9, 1.05) * (1 - lift * 0.24F) * scatter(seed + clump * 3 + 2, 0.7F, 1.1F)),
-            blossom, 0.1F + lift * 0.1F);
+            blossom, 0.1F + lift * 0.1F, 0.12F + 0.16F * lift);
     }
   }
 }

@@ -18,7 +18,7 @@ Colour floor_light(Colour own, vec3 position, vec3 normal) {
   const float stage = glm::exp(-(position.z - 1) * (position.z - 1) / 70);
   const float beam = glm::exp(-position.x * position.x / 70) * saturate(0.55F - position.z / 25);
   const vec3 lit = vec3(dusk_light(own, position, normal)) * (0.72F + 0.4F * stage);
-  return {lit + vec3(own) * vec3(0.42, 0.27, 0.06) * beam, 1};
+  return {lit + vec3(own) * vec3(0.4, 0.28, 0.08) * beam, 1};
 }
 
 void slab(Painter& painter, vec2 low, vec2 high, float height, Colour colour) {
@@ -41,7 +41,7 @@ void lay(Painter& painter, const Drawing& drawing, float height, Colour colour) 
 void flagstone(Painter& painter, vec2 low, int seed) {
   const vec2 high = low + vec2(stone_width, row_depth);
   const vec2 joint{0.055, 0.1};
-  const Colour colour = shaded(glm::mix(rgb(0xD8AE98), rgb(0xB89CAC), scatter(seed)),
+  const Colour colour = shaded(glm::mix(rgb(0xB8A8B0), rgb(0x9C9CC0), scatter(seed)),
                                scatter(seed + 1, 0.86F, 1.04F));
   slab(painter, low + joint + vec2(0, 0.16), high - joint, 0, colour);
   slab(painter, low + joint, {high.x - joint.x, low.y + joint.y + 0.16F}, 0, shaded(colour, 1.2F));
@@ -85,11 +85,11 @@ void paint_medallion(Painter& painter) {
       lay(painter,
           together({hoop(from, 8.2F, 8.6F), hoop(from, 7.1F, 7.3F), hoop(from, 2.3F, 2.6F)}),
           0.008F, rgb(0xEDC488));
-      lay(painter, hoop(from, 7.3F, 8.2F), 0.008F, rgb(0xA06270));
+      lay(painter, hoop(from, 7.3F, 8.2F), 0.008F, rgb(0x7C6494));
     }
     lay(painter,
         {{at(petal, 2.9F), at(petal - 0.4F, 5.3F), at(petal, 6.8F), at(petal + 0.4F, 5.3F)}},
-        0.008F, index % 2 == 0 ? rgb(0xB07078) : rgb(0xE6BC94));
+        0.008F, index % 2 == 0 ? rgb(0x8C74A0) : rgb(0xD0B8A0));
   }
 }
 

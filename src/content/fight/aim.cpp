@@ -13,12 +13,10 @@ bool is_a_hand(Striker striker) {
 bool is_a_kick(Striker striker) {
   return striker == lead_foot || striker == rear_foot || striker == rear_knee;
 }
-bool is_the_trunk(Striker striker) { return striker == brow || striker == shoulder; }
-
-const vec4& ball_of(const Silhouette& body, Zone zone) {
-  if (zone == Zone::head) return body[4];
-  return zone == Zone::chest ? body[2] : body[1];
+bool is_a_joint(Striker striker) {
+  return striker == lead_elbow || striker == rear_elbow || striker == rear_knee;
 }
+bool is_the_trunk(Striker striker) { return striker == brow || striker == shoulder; }
 
 }  // namespace
 
@@ -29,6 +27,11 @@ Silhouette silhouette_of(const Build& build, const Frames& frames) {
            {frames[chest_bone] * vec3(0, 0.35, 0), 0.66F * build.chest},
            {frames[neck_bone].position, 0.42F * build.neck},
            {frames[head_bone] * vec3(0, 0.36, 0.05), 0.5F * build.head}}};
+}
+
+vec4 ball_of(const Silhouette& body, Zone zone) {
+  if (zone == Zone::head) return body[4];
+  return zone == Zone::chest ? body[2] : body[1];
 }
 
 vec3 tip_of(Striker striker, const Build& build, const Frames& frames) {
@@ -57,8 +60,8 @@ Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& im
   Aim aim{.striker = striker};
   vec4 ball = ball_of(target, zone);
   for (int attempt = 1; attempt <= tries; ++attempt) {
-    const vec3 tip =
-        tip_of(striker, skeleton.build, solve(skeleton, aim.applied(impact, skeleton)));
+    const Frames frames = solve(skeleton, aim.applied(impact, skeleton));
+    const vec3 tip = tip_of(striker, skeleton.build, frames);
     if (attempt == tries) {
       ball = *std::ranges::min_element(
           target, {}, [&](const vec4& other) { return glm::abs(other.y - tip.y); });
@@ -69,6 +72,12 @@ Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& im
     aim.limb += vec3(ball.x - tip.x, ball.y - tip.y, 0);
     aim.limb = is_the_trunk(striker) ? glm::clamp(aim.limb, -0.8F, 0.3F)
                                      : glm::clamp(aim.limb, -2.2F, 2.2F);
+    if (striker == lead_foot || striker == rear_foot) {
+      const std::size_t side = striker == lead_foot ? 0 : left_to_right;
+      const float span =
+          glm::distance(frames[left_thigh + side].position, frames[left_foot + side].position);
+      aim.limb.z += (skeleton.thigh + skeleton.shin) * 0.995F - span;  // A kick lands straight.
+    }
     // At close quarters an arm stays a little bent, rather than the fighter stepping back.
     if (attempt == 1 && is_a_hand(striker)) {
       aim.limb.z = glm::clamp(aim.step, -0.35F, 0.0F);
@@ -78,20 +87,20 @@ Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& im
   return aim;
 }
 
-Pose Aim::applied(Pose pose, const Skeleton& skeleton, float share) const {
+Pose Aim::applied(Pose pose, const Skeleton& skeleton) const {
   const vec3 offset = limb * pose.reach;
   move_striker(pose, striker, offset / (skeleton.upper_arm + skeleton.forearm), offset);
   if (is_the_trunk(striker)) pose.hips += offset;
+  if (is_a_joint(striker)) pose.hips.x += glm::clamp(offset.x, -0.5F, 0.5F);
 
-  const float stride = step * share;
   // Behind a punch the rear foot stays put for as long as the leg allows.
-  const float rear_stride = is_a_kick(striker) ? stride : stride - glm::clamp(stride, -0.4F, 0.45F);
+  const float rear_stride = is_a_kick(striker) ? step : step - glm::clamp(step, -0.4F, 0.45F);
   const auto move_foot = [&](Leg& leg, float distance) {
     leg.foot.z += distance * pose.reach;
     leg.foot.y += glm::min(glm::abs(distance) * 0.3F, 0.35F) * glm::sin(pi * saturate(pose.reach));
   };
-  pose.hips.z += stride * pose.reach;
-  move_foot(pose.lead_leg, stride);
+  pose.hips.z += step * pose.reach;
+  move_foot(pose.lead_leg, step);
   move_foot(pose.rear_leg, rear_stride);
   return pose;
 }

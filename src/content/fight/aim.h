@@ -10,6 +10,7 @@ namespace gates {
 using Silhouette = std::array<vec4, 5>;
 
 Silhouette silhouette_of(const Build& build, const Frames& frames);
+vec4 ball_of(const Silhouette& body, Zone zone);
 
 // The front of whatever makes the blow.
 vec3 tip_of(Striker striker, const Build& build, const Frames& frames);
@@ -25,8 +26,8 @@ struct Aim {
   static Aim at(const Silhouette& target, Zone zone, Striker striker, const Pose& impact,
                 const Skeleton& skeleton);
 
-  // Takes effect as far as the pose's `reach` says. `share` shortens the step.
-  [[nodiscard]] Pose applied(Pose pose, const Skeleton& skeleton, float share = 1) const;
+  // Takes effect as far as the pose's `reach` says.
+  [[nodiscard]] Pose applied(Pose pose, const Skeleton& skeleton) const;
 };
 
 }  // namespace gates

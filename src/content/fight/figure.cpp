@@ -46,6 +46,8 @@ constexpr auto roles = std::to_array<Role>({
 
 // The impacts fall where the scripts place their effects and begin their damage.
 constexpr AttackTiming player_timing{0.045F, 0.145F, 0.23F, timing::player_attack, 0.7F};
+constexpr AttackTiming player_head_timing{0.05F, 0.16F, 0.26F, timing::player_attack, 0.7F};
+constexpr AttackTiming player_flank_timing{0.02F, 0.125F, 0.22F, timing::player_attack, 0.8F};
 constexpr AttackTiming opponent_timing{0.07F, 0.18F, 0.36F, timing::opponent_attack, 1.22F};
 constexpr float player_flinch_length = 0.8F;  // the opponent's hits keep coming for most of this
 
@@ -56,7 +58,7 @@ Role role_of(const StateMachine::State& state) {
 
 // How much floor a fighter needs in front of it, so that two guards do not run into each other.
 float room_needed(const Build& build) {
-  return build.size * (1.95F + 0.6F * build.chest + 0.5F * build.arm_length + 0.022F * build.hunch);
+  return build.size * (2.1F + 0.6F * build.chest + 0.5F * build.arm_length + 0.022F * build.hunch);
 }
 
 Expression expression_for(Action action) {
@@ -65,10 +67,10 @@ Expression expression_for(Action action) {
 }
 
 Colour flash_for(Action action, float time) {
-  if (action == Action::wind_up) return rgb(0xFF4A1C, 0.3F + 0.16F * glm::cos(time * 42));
+  if (action == Action::wind_up) return rgb(0xFF3A14, 0.44F - 0.4F * time);
   const float fading = saturate(1 - time / 0.09F);
   if (action == Action::blocked_hit) return rgb(0x9AD8FF, 0.4F * fading);
-  return rgb(0xFFF2D8, action == Action::hit || action == Action::fall ? 0.4F * fading : 0);
+  return rgb(0xFFF2D8, action == Action::hit || action == Action::fall ? 0.32F * fading : 0);
 }
 
 }  // namespace
@@ -85,6 +87,7 @@ void Figure::on_start() {
   animator_ = object().get<Animator>();
   const auto rival = scene().find_tagged(side_ == Side::player ? "enemy" : "Player");
   if (rival) rival_ = rival->get<Figure>();
+  model->appearance.second_colours = side_ == Side::opponent && rival_ && &rival_->look_ == &look_;
 }
 
 void Figure::on_frame() {
@@ -94,8 +97,16 @@ void Figure::on_frame() {
   if (!rival_) return;
 
   const Role role = role_of(animator_->state());
-  // After the impact the aim stays, or the fist would chase the head that it has knocked back.
-  if (role.action == Action::attack && state_time() < attack_timing().impact) take_aim(role.zone);
+  if (role.action != Action::attack) {
+    // A blow that was cut short still shows its effects.
+    const vec4 chest = ball_of(rival_silhouette(), Zone::chest);
+    anchor_effects_at(vec3(chest) - z_axis * chest.w);
+  } else if (state_time() < attack_timing(role.zone).impact) {
+    // After the impact the aim stays, or the fist would chase the head that it has knocked back.
+    aim_ = Aim::at(rival_silhouette(), role.zone, look_.style.move(role.zone).striker,
+                   clips_.impact(role.zone), puppet_.skeleton());
+    anchor_effects_at(aim_.contact);
+  }
   const bool has_won = side_ == Side::player && role.action == Action::idle &&
                        rival_->animator_->in("Die") && rival_->state_time() > 1;
   triumph_ = saturate(triumph_ + (has_won ? 0.04F : -0.3F));
@@ -125,23 +136,27 @@ void Figure::take_position() {
   body.scale = vec3(side_ == Side::player ? 1 : -1, 1, 1) * look_.build.size;
 }
 
-void Figure::take_aim(Zone zone) {
+// In this fighter's space.
+Silhouette Figure::rival_silhouette() const {
   const mat4 from_rival = glm::inverse(to_world()) * rival_->to_world();
-  const Skeleton& other = rival_->puppet_.skeleton();
+  const Build& build = rival_->look_.build;
   const float forearms = rival_->animator_->tagged("guard") ? 0.75F : 0;
-  Silhouette target = silhouette_of(other.build, solve(other, rival_->acted_pose()));
-  for (vec4& ball : target) {
+  Silhouette body = silhouette_of(build, rival_->frames());
+  for (vec4& ball : body) {
     ball = {vec3(from_rival * vec4(vec3(ball), 1)),
-            (ball.w + forearms) * other.build.size / look_.build.size};
+            (ball.w + forearms) * build.size / look_.build.size};
   }
-  aim_ = Aim::at(target, zone, look_.style.move(zone).striker, clips_.impact(zone),
-                 puppet_.skeleton());
-  for (const auto& anchor : rival_->anchors)
-    anchor->set_position(to_world() * vec4(aim_.contact, 1));
+  return body;
 }
 
-const AttackTiming& Figure::attack_timing() const {
-  return side_ == Side::player ? player_timing : opponent_timing;
+void Figure::anchor_effects_at(vec3 point) const {
+  for (const auto& anchor : rival_->anchors) anchor->set_position(to_world() * vec4(point, 1));
+}
+
+const AttackTiming& Figure::attack_timing(Zone zone) const {
+  if (side_ == Side::opponent) return opponent_timing;
+  if (zone == Zone::head) return player_head_timing;
+  return zone == Zone::flank ? player_flank_timing : player_timing;
 }
 
 Pose Figure::pose_of(const Animator::Layer& layer) const {
@@ -149,7 +164,7 @@ Pose Figure::pose_of(const Animator::Layer& layer) const {
   const float time = to_seconds(layer.time);
   switch (role.action) {
     case Action::wind_up: return clips_.wind_up(role.zone, time);
-    case Action::attack: return clips_.attack(role.zone, attack_timing(), time);
+    case Action::attack: return clips_.attack(role.zone, attack_timing(role.zone), time);
     case Action::block: return clips_.block(time);
     case Action::blocked_hit: return clips_.blocked_hit(time);
     case Action::hit:
@@ -174,10 +189,7 @@ Pose Figure::acted_pose() const {
 }
 
 Pose Figure::shown_pose() const {
-  const Pose pose = acted_pose();
-  // When both step in at once, they meet half way.
-  const float both = pose.reach + (rival_ ? rival_->acted_pose().reach : 0);
-  return footwork_.applied(aim_.applied(pose, puppet_.skeleton(), 1 / glm::max(both, 1.0F)));
+  return footwork_.applied(aim_.applied(acted_pose(), puppet_.skeleton()));
 }
 
 void Figure::on_draw() {

@@ -35,12 +35,13 @@ class Figure : public Script {
   void on_draw() override;
 
   void take_position();
-  void take_aim(Zone zone);
+  [[nodiscard]] Silhouette rival_silhouette() const;
+  void anchor_effects_at(vec3 point) const;
   [[nodiscard]] Pose pose_of(const Animator::Layer& layer) const;
   [[nodiscard]] Pose acted_pose() const;
   [[nodiscard]] Pose shown_pose() const;
   [[nodiscard]] float state_time() const { return to_seconds(animator_->layers().back().time); }
-  [[nodiscard]] const AttackTiming& attack_timing() const;
+  [[nodiscard]] const AttackTiming& attack_timing(Zone zone) const;
 
   const Look& look_;
   Side side_;

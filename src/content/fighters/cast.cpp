@@ -29,12 +29,12 @@ constexpr Build woman(float size, float strength) {
           .arms = 0.7F + 0.14F * strength,
           .legs = 0.9F + 0.09F * strength,
           .neck = 0.7F + 0.06F * strength,
-          .head = 0.97F,
+          .head = 1,
           .hands = 0.8F,
           .arm_length = 0.97F,
           .leg_length = 1.06F,
           .muscle = 0.6F * strength,
-          .bust = 1};
+          .bust = 1.08F};
 }
 
 constexpr Build orc_build{.size = 1.05F,
@@ -85,7 +85,7 @@ void dress_ina(Kit& kit) {
 }
 
 void dress_ninjuto(Kit& kit) {
-  const Material charcoal = matte(0x474A60);
+  const Material charcoal = matte(0x50586A);
   const Material crimson = matte(0xD01F3A);
   body(kit, matte(0xE2B088));
   hands(kit, Hands::open, kit.skin);
@@ -107,9 +107,9 @@ void dress_guepadra(Kit& kit) {
   hands(kit, Hands::claws, kit.skin);
   head(kit, {.skull = Skull::cat, .scowl = 0.9F, .eyes = matte(0x4FC24A), .brows = dark});
   mane(kit, sheen(0x9A4A1E));
-  const Part brush = tail(kit, kit.skin, 0.12F, 0.55F);
-  kit.band(brush, hips_bone, 0.4F, 1, dark);
-  kit.band(brush, hips_bone, 0, 0.18F, dark);
+  const Part brush = tail(kit, kit.skin, 0.12F, 0.5F);
+  for (const float height : {-0.4F, -0.75F, -1.1F})
+    kit.band(brush, hips_bone, height, height + 0.18F, dark);
   shirt(kit, leather, {.neckline = 1.85F, .hem = 1.02F, .trim = matte(0xB98A52)});
   strap(kit, dark, true);
   trousers(kit, leather, {.length = 0.2F, .bag = 0});
@@ -192,10 +192,10 @@ void dress_akshara(Kit& kit) {
 }
 
 void dress_black_akshara(Kit& kit) {
-  const Plate plate{metal(0x37304E), metal(0x9B52EE)};
+  const Plate plate{metal(0x2A2438), {rgb(0xB466FF), 1, 0.5F}};
   const Material light = glowing(0xF0B6FF);
   const Material hair = sheen(0xD9D2F0);
-  body(kit, matte(0x8877A8));
+  body(kit, matte(0xB4A8D4));
   head(kit,
        {.skull = Skull::woman, .jaw = 1.1F, .scowl = 1, .eyes = light, .lips = matte(0x3A1858)});
   combed_hair(kit, hair, {0, 0, -1});
@@ -217,7 +217,7 @@ void orc_frame(Kit& kit, const Material& hide, const Material& eyes, const Mater
 
 void dress_orc(Kit& kit) {
   orc_frame(kit, matte(0xB4603A), matte(0xF0C030), matte(0x4C4652));
-  topknot(kit, black_hair, iron, 0.8F);
+  mane(kit, black_hair);
   earrings(kit, iron, 0.1F);
   pauldrons(kit, {iron, iron.shade(0.6F)}, {.size = 1.12F, .spikes = silver, .right_only = true});
   strap(kit, leather.shade(0.7F), false);
@@ -239,17 +239,18 @@ void dress_green_orc(Kit& kit) {
 }
 
 void dress_jitantak(Kit& kit) {
-  const Plate bronze{metal(0xB9783A), metal(0xF0CB7A)};
+  const Plate bronze{metal(0x94602A), metal(0xF0C468)};
   const Material red = matte(0xB82530);
-  body(kit, matte(0xBD7F52));
+  body(kit, matte(0xE0A878));
   hands(kit, Hands::fists, leather);
   head(kit, {.jaw = 1.15F, .scowl = 0.8F});
   helm(kit, bronze.face, bronze.trim);
   crest(kit, red);
+  shirt(kit, matte(0x23505E), {.sleeve = 0.7F, .neckline = 2.25F});
   breastplate(kit, bronze, ruby, 0.45F);
   pauldrons(kit, bronze, {.size = 1.05F});
   cape(kit, red, gold, 2.7F);
-  trousers(kit, red.shade(0.6F), {.length = 0.56F, .bag = 0});
+  trousers(kit, matte(0x23505E), {.length = 0.56F, .bag = 0});
   tassets(kit, bronze, 1.5F);
   belt(kit, leather, 0.28F);
   bracers(kit, bronze);
@@ -259,7 +260,7 @@ void dress_jitantak(Kit& kit) {
 
 void dress_durja(Kit& kit) {
   const Material indigo = matte(0x3D45B4);
-  const Material mail = metal(0x8C96AC);
+  const Material mail = sheen(0x8C96AC);
   body(kit, matte(0xB87848));
   hands(kit, Hands::fists, iron);
   head(kit, {.jaw = 1.15F, .cheeks = 0.3F, .nose = 1.2F, .scowl = 0.9F});
@@ -278,11 +279,12 @@ void dress_durja(Kit& kit) {
 }
 
 void dress_kumbhakarna(Kit& kit) {
-  muscle_lines(kit, body(kit, matte(0xC27E5C)));
+  muscle_lines(kit, body(kit, matte(0xC88860)));
   hands(kit, Hands::open, kit.skin);
   head(kit, {.jaw = 1.35F, .cheeks = 1, .nose = 1.45F, .scowl = 0.7F});
-  mane(kit, black_hair);
-  crown(kit, gold, ruby, 0.28F, 0.42F);
+  combed_hair(kit, black_hair, {0, -0.2, -1});
+  long_hair(kit, black_hair, 1.3F);
+  crown(kit, gold, ruby, 0.32F, 0.42F);
   moustache(kit, black_hair, 1.6F);
   earrings(kit, gold, 0.22F);
   collar(kit, gold, metal(0x2FB673));
@@ -296,7 +298,7 @@ void dress_kumbhakarna(Kit& kit) {
 
 void dress_mahishasur(Kit& kit) {
   const Material blood = matte(0xA81E28);
-  muscle_lines(kit, body(kit, matte(0x5C5470)));
+  muscle_lines(kit, body(kit, matte(0x5E5062)));
   hands(kit, Hands::fists, kit.skin);
   head(kit, {.skull = Skull::buffalo, .scowl = 1, .eyes = glowing(0xFF5A30)});
   horns(kit, sheen(0xE6D6B4));
@@ -313,7 +315,7 @@ void dress_mahishasur(Kit& kit) {
 }
 
 void dress_om(Kit& kit) {
-  const Material robe = matte(0xFAF3E2);
+  const Material robe = matte(0xEEE4D0);
   muscle_lines(kit, body(kit, matte(0xD79E6A)));
   hands(kit, Hands::open, kit.skin);
   head(kit,

@@ -100,7 +100,13 @@ void solve_arm(const Skeleton& skeleton, const Arm& arm, std::size_t side, Frame
 
 void solve_leg(const Skeleton& skeleton, const Leg& leg, std::size_t side, Frames& frames) {
   const vec3 hip = frames[hips_bone] * (skeleton.hip_joint * vec3(side == 0 ? 1 : -1, 1, 1));
-  const Limb limb = reach_for(hip, ankle_of(leg), leg.knee, {skeleton.thigh, skeleton.shin}, 1);
+  const auto bent_towards = [&](vec3 pole) {
+    return reach_for(hip, ankle_of(leg), pole, {skeleton.thigh, skeleton.shin}, 1);
+  };
+  Limb limb = bent_towards(leg.knee);
+  // In a deep lunge the knee turns out instead of going through the floor.
+  const float sunk = 0.75F - limb.lower.position.y;
+  if (sunk > 0) limb = bent_towards(leg.knee + vec3(side == 0 ? 1 : -1, 1, 0) * sunk * 1.5F);
   const quat standing = rotation_of({leg.heel, leg.yaw, 0});
   const quat kicking = limb.lower.rotation * rotation_of({leg.heel, 0, 0});
   frames[left_thigh + side] = limb.upper;
@@ -121,7 +127,7 @@ Pose operator+(Pose pose, const Key& key) {
   pose.lead_leg = key.lead_leg.value_or(pose.lead_leg);
   pose.rear_leg = key.rear_leg.value_or(pose.rear_leg);
   pose.lead_leg.foot.z += key.stride;
-  pose.rear_leg = mix(pose.rear_leg, {pose.rear_leg.foot, {-0.2, -0.3, 1}, -15, 48}, key.drive);
+  pose.rear_leg = mix(pose.rear_leg, {pose.rear_leg.foot, {-0.55, 0, 1}, -22, 42}, key.drive);
   pose.spin += key.spin;
   return pose;
 }

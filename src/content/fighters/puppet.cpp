@@ -11,9 +11,12 @@ constexpr float step_length = 1.0F / 60;
 constexpr int most_steps = 30;  // enough to settle, after a gap in which nothing was drawn
 
 // All for one step.
-constexpr float gravity = 0.011F;
-constexpr float damping = 0.9F;
-constexpr float breeze = 0.0035F;
+constexpr float gravity = 0.022F;
+constexpr float damping = 0.74F;
+constexpr float breeze = 0.008F;
+// A blow is over in a few frames, and cloth that was left behind by all of it would crack like a
+// whip.
+constexpr float carried_along = 0.6F;
 
 vec3 transformed(const mat4& matrix, vec3 point) { return matrix * vec4(point, 1); }
 
@@ -68,19 +71,25 @@ void Puppet::swing(Chain& chain, const Trail& trail, const Frames& frames, const
   const Rigid parent = motion_of(trail.parent, frames);
   const mat4 to_model = glm::inverse(world);
   vec3 previous = parent * trail.points.front();
+  const vec3 carry = (transformed(world, previous) - chain.now.front()) * carried_along;
   chain.now.front() = transformed(world, previous);
 
   for (std::size_t index = 1; index < chain.now.size(); ++index) {
     const vec3 link = parent.rotation * (trail.points[index] - trail.points[index - 1]);
     const float phase = time * 5 - static_cast<float>(index) * 1.3F + trail.points.back().y * 7;
-    const vec3 speed = chain.now[index] - std::exchange(chain.before[index], chain.now[index]);
-    vec3 point = transformed(to_model, chain.now[index] + speed * damping);
+    const vec3 speed = chain.now[index] - chain.before[index];
+    chain.before[index] = chain.now[index] + carry;
+    vec3 point = transformed(to_model, chain.before[index] + speed * damping);
     point += vec3(0, glm::sin(phase) * breeze - gravity, (glm::sin(phase * 0.6F) - 0.8F) * breeze);
     point = glm::mix(point, previous + link, trail.stiffness * trail.stiffness * 0.8F);
+    const vec3 free = transformed(world, point);
     point = outside_the_body(point, frames);
     point = previous + glm::normalize(point - previous) * glm::length(link);
     point.y = glm::max(point.y, trail.thickness);
-    chain.now[index] = transformed(world, point);
+    const vec3 held = transformed(world, point);
+    // Being pulled or pushed into place gives the point only a little speed.
+    chain.before[index] += (held - free) * 0.6F;
+    chain.now[index] = held;
     previous = point;
   }
 }

@@ -34,7 +34,7 @@ void add_victory(Scene& scene, Gamemanager& referee) {
   Object& whole = layer(scene, "Victory");
   referee.touchcontrol[Gamemanager::victory_panel] = whole;
 
-  Object& banner = group(whole, at(anchor::top, {0, 96}, {640, 190}));
+  Object& banner = group(whole, at(anchor::top, {196, 150}, {540, 164}));
   banner.add<PopIn>(2);
   picture(banner, "rays", at(anchor::centre, {}, vec2(440))).object().add<Spin>(900);
   picture(banner, "victory", inset());

@@ -100,10 +100,10 @@ void add_controls(Scene& scene, Gamemanager& referee) {
   Button& pause = round_button(screen, at(anchor::top, {0, 6}, vec2(button_height)), "pause");
   pause.on_click = {referee, "gotopause"};
   const std::array<Ref<Object>, Gamemanager::pause_panel> controls{
-      control(at(anchor::bottom_right, {-150, -26}, vec2(136)), "fist", Tone::primary,
+      control(at(anchor::bottom_right, {-158, -22}, vec2(136)), "fist", Tone::primary,
               "AttackPlayer1", 'j')
           .object(),
-      control(at(anchor::bottom_right, {-20, -104}, vec2(136)), "kick", Tone::danger,
+      control(at(anchor::bottom_right, {-20, -92}, vec2(136)), "kick", Tone::danger,
               "AttackPlayer2", 'k')
           .object(),
       block.object(),

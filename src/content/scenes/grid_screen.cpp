@@ -9,7 +9,7 @@ namespace {
 
 using namespace ui;
 
-constexpr Colour locked_tint = rgb(0x5A5480);
+constexpr Colour locked_tint = rgb(0x8078A8);
 
 // Shows what belongs to one page of the grid while that page is open.
 class GridPage : public Script {

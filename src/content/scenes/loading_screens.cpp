@@ -50,7 +50,7 @@ void loading_fight(Scene& scene) {
   const auto opponent = fighter_at_level(levelselection::enemycharacter);
   if (!player || !opponent) return wheel(screen, "fist");
 
-  add_standoff(scene, *player, *opponent, 6);
+  add_standoff(scene, *player, *opponent, 7.2F, 2.5F);
   ui::title(screen, "Gate " + std::to_string(levelselection::enemycharacter), 36);
   text(screen, "When your opponent flashes red, hold Block.", line(122, 40), prose(30));
   picture(screen, "versus", at(anchor::centre, {0, 50}, vec2(200))).object().add<PopIn>(2.2F);

@@ -11,7 +11,7 @@ using namespace ui;
 // Two fighters on the left, and on the right the logo over a column of buttons.
 Object& menu(Scene& scene, Fighter left, Fighter right, const std::vector<Choice>& choices) {
   add_gate_view(scene, -0.56F);
-  add_standoff(scene, left, right, 3.4F);
+  add_standoff(scene, left, right, 3.4F, 6);
 
   Object& screen = layer(scene);
   const float height = (button_height + 10) * static_cast<float>(choices.size());
@@ -28,13 +28,13 @@ void title(Scene& scene) {
   scene.attach<storingvalue>("Progress");
   auto& script = scene.attach<Startgame>("Title");
   add_gate_view(scene);
-  add_standoff(scene, Fighter::Mitra, Fighter::Mahishasur, 7);
+  add_standoff(scene, Fighter::Mitra, Fighter::Mahishasur, 7.8F, 3.5F);
 
   Object& screen = layer(scene);
   stretched(screen, "shade",
             {anchor::bottom_left, anchor::bottom_right, anchor::bottom, {}, {0, 130}});
-  picture(screen, "logo", at(anchor::top, {0, 14}, {600, 322}));
-  button(screen, at(anchor::bottom, {0, -150}, {280, 88}),
+  picture(screen, "logo", at(anchor::top, {0, 14}, {560, 301}));
+  button(screen, at(anchor::bottom, {0, -128}, {280, 88}),
          {"Play", script, "gotoStartmenu", Tone::primary});
   Object& reset = button(screen, at(anchor::bottom_left, {margin, -12}, {220, button_height}),
                          {"", script, "resetgame", Tone::danger})

@@ -27,7 +27,7 @@ constexpr auto help_entries = std::to_array<Entry>({
     {"fist", "Attack",
      "Tap the two buttons on the right, or press J and K. Each has two blows, which take turns."},
     {"shield", "Block",
-     "Hold the left button, or Space, when your opponent flashes red and winds up. A blocked blow "
+     "Hold the left button or Space as your opponent winds up, glowing red. A blocked blow "
      "costs little."},
     {"star", "Stars",
      "Win in under 50 seconds for three stars, or in under 70 for two. A win opens the next gate."},
@@ -82,10 +82,10 @@ Object& information_page(Scene& scene, const char* heading_words, const std::str
 void list(Object& body, std::span<const Entry> entries) {
   for (int index = 0; const Entry& entry : entries) {
     const vec2 cell(index % 2, index / 2);
-    Object& box = group(body, at(anchor::top_left, cell * vec2(416, 146), {392, 140}));
+    Object& box = group(body, at(anchor::top_left, cell * vec2(408, 144) + vec2(8, 4), {392, 140}));
     picture(box, entry.icon, at(anchor::top_left, {0, 8}, vec2(56)));
     text(box, entry.heading, inset(72, 0, 0, 104), heading(32, gold, Align::left));
-    text(box, entry.words, inset(72, 36, 0, 0), prose(25, ivory, Align::left));
+    text(box, entry.words, inset(72, 36, 0, 0), prose(23, ivory, Align::left));
     ++index;
   }
 }

@@ -72,10 +72,11 @@ Object& add_showpiece(Object& parent, Fighter fighter, Side side, vec3 position,
   return figure;
 }
 
-void add_standoff(Scene& scene, Fighter left, Fighter right, float half_gap) {
+void add_standoff(Scene& scene, Fighter left, Fighter right, float half_gap, float depth) {
   Object& both = scene.create();
-  add_showpiece(both, left, Side::player, {-half_gap, 0, 7});
-  add_showpiece(both, right, Side::opponent, {half_gap, 0, 7});
+  add_showpiece(both, left, Side::player, {-half_gap, 0, depth});
+  Object& rival = add_showpiece(both, right, Side::opponent, {half_gap, 0, depth});
+  rival.get<Model>()->appearance.second_colours = left == right;
 }
 
 }  // namespace gates

@@ -17,6 +17,6 @@ void add_dim_gate_view(Scene& scene);
 Object& add_showpiece(Object& parent, Fighter fighter, Side side, vec3 position,
                       bool shadow_boxes = false);
 // Two fighters who face each other across the gate.
-void add_standoff(Scene& scene, Fighter left, Fighter right, float half_gap);
+void add_standoff(Scene& scene, Fighter left, Fighter right, float half_gap, float depth);
 
 }  // namespace gates

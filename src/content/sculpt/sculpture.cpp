@@ -10,7 +10,7 @@ namespace gates {
 namespace {
 
 constexpr std::size_t shadow_triangles = 900;
-constexpr Colour shadow_colour = rgb(0x1C0E2C, 0.46F);
+constexpr Colour shadow_colour = rgb(0x180C2C, 0.55F);
 constexpr float coarsest_cell = 0.03F;
 constexpr float finest_cell = 0.016F;
 
@@ -138,7 +138,10 @@ class MeshMaker {
 
   [[nodiscard]] Vertex vertex_at(const Surface::Point& point, vec3 normal) const {
     const Sculpture::Part& part = sculpture_.parts[point.part];
-    Vertex vertex{.position = point.position, .normal = normal, .ink = to_byte(part.ink)};
+    Vertex vertex{.position = point.position,
+                  .normal = normal,
+                  .ink = to_byte(part.ink),
+                  .dye = to_byte(part.dyed ? 1 : 0)};
     set_material(vertex, part.material);
     set_bones(vertex, sculpture_.rigs[part.rig](point.position));
     return vertex;

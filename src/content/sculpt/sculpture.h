@@ -35,6 +35,7 @@ struct Sculpture {
     std::size_t rig = 0;  // parts with the same rig move as one, and so can hide each other
     float detail = 1;     // how finely it is kept, relative to the others
     float ink = 1;
+    bool dyed = true;
     // Shades it more like a ball round this point, which keeps shadows on a face simple.
     std::optional<vec3> heart{};
   };

@@ -28,8 +28,10 @@ Shape trunk(const Build& build) {
 }
 
 Shape breast(const Build& build) {
-  if (build.bust > 0)
-    return egg({0.26, 1.52, 0.36F * build.chest}, vec3(0.29, 0.29, 0.31) * build.bust);
+  if (build.bust > 0) {
+    const vec4 side{0.23, 1.54, 0.35F * build.chest, 0.3F * build.bust};
+    return rod(side * vec4(0, 1, 1, 1), side);
+  }
   const float wide = build.shoulders;
   return block({0.36F * wide, 1.7, 0.36F * build.chest},
                {0.37F * wide, 0.31, 0.22F * build.chest + 0.02F * build.muscle}, 0.21F,
@@ -131,11 +133,14 @@ Anatomy anatomy_of(const Skeleton& skeleton) {
   const Build& build = skeleton.build;
   const Frames bind = skeleton.bind_pose();
   const Shape core = trunk(build);
-  const Shape smooth = blend(0.16F, {core, breast(build)});
+  Shape smooth = blend(0.16F, {core, breast(build)});
   Shape torso = smooth;
   if (build.bust == 0) {
     torso = blend(0.05F, {core, breast(build)});
-    if (build.belly < 0.5F) torso = blend(0.05F, {torso, stomach(build)});
+    if (build.belly < 0.5F) {
+      torso = blend(0.05F, {torso, stomach(build)});
+      smooth = blend(0.2F, {smooth, stomach(build).grown(-0.05F)});
+    }
   }
   return {torso.mirrored().in(bind[hips_bone]), smooth.mirrored().in(bind[hips_bone]),
           arm(skeleton, bind), leg(skeleton, bind), foot(build).in(bind[left_foot])};
@@ -189,10 +194,10 @@ Part tail(Kit& kit, const Material& material, float thickness, float stiffness) 
   const float back = -0.4F * kit.build.hips;
   return kit.streamer(hips_bone,
                       {{0, 0, back, thickness},
-                       {0.25, -0.55, back - 0.8F, thickness},
-                       {0.5, -0.75, back - 1.7F, thickness},
-                       {0.7, -0.2, back - 2.45F, thickness * 1.1F},
-                       {0.7, 0.65, back - 2.5F, thickness * 1.2F}},
+                       {-0.35, -0.75, back - 0.8F, thickness},
+                       {-0.9, -1.3, back - 1.5F, thickness},
+                       {-1.4, -1.1, back - 2.2F, thickness * 1.1F},
+                       {-1.6, -0.3, back - 2.5F, thickness * 1.2F}},
                       vec3(1), material, stiffness);
 }
 

@@ -33,6 +33,22 @@ Shape trouser_leg(const Kit& kit, const Trousers& cut, float length) {
   return folded(puffed, 0.02F + cut.bag * 0.3F, 2, 2.6F);
 }
 
+// Folds that hang straight, or that are drawn round the leg into a cuff.
+void ink_folds(Kit& kit, Part trousers, const Material& cloth, float length, bool gathered) {
+  constexpr int count = 5;
+  const float sweep = gathered ? 0.2F : 0.04F;
+  for (int fold = 0; fold < count; ++fold) {
+    const float top = -length * scatter(fold, 0.15F, 0.5F);
+    const float bottom = glm::max(top - length * 0.55F, 0.3F - length);
+    kit.paint(
+        trousers,
+        stroke({{-sweep, top, 0.002F},
+                {sweep * 0.6F, (top + bottom) / 2, 0.02F},
+                {sweep, bottom, 0.004F}}),
+        {.bone = left_thigh, .material = cloth.shade(0.66F), .yaw = spread(fold, count, -50, 190)});
+  }
+}
+
 }  // namespace
 
 Part trousers(Kit& kit, const Material& cloth, const Trousers& cut) {
@@ -42,6 +58,7 @@ Part trousers(Kit& kit, const Material& cloth, const Trousers& cut) {
   const Shape seat = kit.slice(kit.anatomy.smooth_torso.grown(0.06F), hips_bone, -1, 0.45F);
   const Part part =
       kit.add(blend(0.1F, {seat, kit.slice(leg, left_thigh, -length, 0.4F)}).mirrored(), cloth);
+  if (cut.bag > 0) ink_folds(kit, part, cloth, length, cut.flare == 0);
   if (cut.trim) kit.band(part, left_thigh, -length - 0.1F, -length + 0.22F, *cut.trim);
   return part;
 }
@@ -108,10 +125,19 @@ void shoulder_drape(Kit& kit, const Material& cloth, const Material& trim) {
 
 void wide_sleeves(Kit& kit, const Material& cloth, const Material& trim) {
   const float cuff = -kit.skeleton.forearm * 0.86F;
-  const Shape bell = blend(0.25F, {rod({0, 0.1, 0, 0.24}, {0, cuff, -0.05, 0.32}),
-                                   egg({0, cuff + 0.15F, -0.7}, {0.2, 0.85, 0.95})});
-  const Shape sleeve = bell.between(cuff, 1).without(egg({0, cuff, -0.25}, {0.19, 0.3, 0.5}));
-  kit.band(kit.fix(left_forearm, sleeve, cloth, 1), left_forearm, cuff - 0.1F, cuff + 0.17F, trim);
+  const Shape bell = rod({0, 0.1, 0, 0.22}, {0, cuff, -0.06, 0.38}).between(cuff, 1);
+  kit.band(kit.fix(left_forearm, bell, cloth, 1), left_forearm, cuff - 0.1F, cuff + 0.14F, trim);
+
+  // What hangs from each forearm is modelled standing out behind it, and falls as it is drawn.
+  const Shape hanging =
+      plate({{0.1, 0}, {0.1, cuff}, {1.9, cuff}, {2.1, cuff * 0.6F}, {1.7, -0.05}}, 0.13F)
+          .at(vec3(0), {0, 90, 0});
+  std::vector<vec4> line;
+  for (int index = 0; index < 5; ++index)
+    line.emplace_back(0, cuff / 2, -spread(index, 5, 0.05F, 2.1F), 0);
+  for (const Bone forearm : {left_forearm, right_forearm}) {
+    kit.add(kit.on(forearm, hanging), cloth.shade(0.9F), kit.trail(forearm, line, 0));
+  }
 }
 
 void strap(Kit& kit, const Material& leather, bool crossed) {
@@ -174,14 +200,14 @@ void scarf(Kit& kit, const Material& cloth) {
   kit.add(kit.on(hips_bone, coils), cloth, kit.rigid(chest_bone));
   for (const float length : {1.0F, 0.7F}) {
     const auto point = [&](float share, float width) {
-      return vec4(0.7F * (length - 0.7F) + 0.9F * share,
-                  1.2F - share * share * (3.4F - 2.4F * length), -0.45F - 2.9F * length * share,
-                  width);
+      return vec4(-0.15F - 2.5F * length * share,
+                  1.25F + 0.5F * share - share * share * (3.6F - 3 * length),
+                  -0.42F - 2.2F * length * share, width);
     };
     kit.streamer(chest_bone,
                  {point(0, 0.15F), point(0.25F, 0.2F), point(0.5F, 0.25F), point(0.75F, 0.27F),
                   point(1, 0.16F)},
-                 {0.4, 1, 1}, cloth, 0.3F);
+                 {0.6, 1, 0.6}, cloth, 0.24F);
   }
 }
 

@@ -141,10 +141,10 @@ void flame_hair(Kit& kit, const Material& hair, const Material& tips) {
        const vec2 root : {vec2(0, 44), vec2(38, 42), vec2(78, 22), vec2(0, 85), vec2(85, 58),
                           vec2(125, 10), vec2(180, 45), vec2(180, -5)}) {
     tongues.push_back(
-        tuft(bearing(root.x, root.y), scatter(index++, 0.8F, 1.15F), 0.19F, {0, 0.85, -0.75}));
+        tuft(bearing(root.x, root.y), scatter(index++, 0.62F, 0.95F), 0.17F, {0, 0.7, -1.05}));
   }
   const Part crown = kit.fix(head_bone, blend(0.05F, tongues).mirrored(), hair);
-  kit.band(crown, head_bone, 1.5F, 3, tips);
+  kit.band(crown, head_bone, 1.32F, 3, tips);
   const Part plume = kit.streamer(head_bone,
                                   {{0, 0.7, -0.4, 0.26},
                                    {0, 0.6, -0.95, 0.3},
@@ -156,13 +156,15 @@ void flame_hair(Kit& kit, const Material& hair, const Material& tips) {
 }
 
 void mane(Kit& kit, const Material& hair) {
-  std::vector<Shape> tufts;
-  for (int index = 0; const vec2 root : {vec2(0, 70), vec2(180, 60), vec2(130, 25), vec2(180, 10),
-                                         vec2(110, -25), vec2(160, -35)}) {
+  std::vector<Shape> tufts{
+      egg(skull_centre, skull_radii + 0.05F).beyond({0, 1, 0.12}, {0, 0.55, -1})};
+  for (int index = 0;
+       const vec2 root : {vec2(180, 72), vec2(135, 48), vec2(180, 34), vec2(112, 14), vec2(150, 6),
+                          vec2(180, -12), vec2(108, -24), vec2(145, -36)}) {
     tufts.push_back(
-        tuft(bearing(root.x, root.y), scatter(index++, 0.6F, 0.85F), 0.2F, {0, -0.75, -0.6}));
+        tuft(bearing(root.x, root.y), scatter(index++, 0.55F, 0.8F), 0.16F, {0, -0.9, -0.6}));
   }
-  kit.fix(head_bone, blend(0.05F, tufts).mirrored(), hair);
+  kit.fix(head_bone, blend(0.04F, tufts).mirrored(), hair);
 }
 
 void beard(Kit& kit, const Material& hair, float length) {

@@ -106,6 +106,7 @@ Rig Kit::trail(Bone bone, const std::vector<vec4>& points, float stiffness) {
 
 Part Kit::add(const Shape& shape, const Material& material, Rig rig, float detail) {
   sculpture_.parts.push_back({shape, material, static_cast<std::size_t>(rig), detail});
+  sculpture_.parts.back().dyed = material.colour != skin.colour;
   return static_cast<Part>(sculpture_.parts.size() - 1);
 }
 
@@ -141,8 +142,9 @@ void Kit::band(Part part, Bone bone, float low, float high, const Material& mate
 
 void Kit::add_paint(Part part, const Rigid& frame, const std::vector<vec4>& planes,
                     const Brush& brush) {
-  Sculpture::Paint paint{
-      static_cast<std::size_t>(part), {}, brush.material, brush.layer, brush.variant};
+  // Paint on what bends needs more room, as it does not bend exactly as the surface does.
+  const int layer = brush.layer + (brush.bone == head_bone ? 0 : 5);
+  Sculpture::Paint paint{static_cast<std::size_t>(part), {}, brush.material, layer, brush.variant};
   for (const vec4 plane : planes) {
     const vec3 normal = frame.rotation * vec3(plane);
     paint.planes.emplace_back(normal, plane.w - glm::dot(normal, frame.position));
