@@ -7,4 +7,5 @@ uniform vec4 tint;
 in vec2 texel;
 out vec4 pixel;
 
-void main() { pixel = texture(picture, texel) * tint; }
+// The bias keeps portraits, the only pictures with mipmaps, from going soft.
+void main() { pixel = texture(picture, texel, -0.7) * tint; }

@@ -1,0 +1,94 @@
+#include <set>
+
+#include "support/game.h"
+
+namespace gates {
+namespace {
+
+using Sounds = Game;
+
+bool overlap(const Rect& one, const Rect& other) {
+  return glm::all(
+      glm::lessThan(glm::abs(one.centre() - other.centre()) * 2.0F, one.size + other.size - 1.0F));
+}
+
+// Visits every screen and panel that has buttons.
+class Tour : public Game {
+ protected:
+  void tour(const std::function<void()>& look) {
+    const auto look_after = [&](std::initializer_list<std::string_view> handlers) {
+      for (const auto handler : handlers) {
+        handler == "back" ? press_back() : press(handler);
+        look();
+      }
+    };
+    for (const auto* scene : {"FirstMenu", "Menu", "story", "Help", "credit", "upcommingcharacter",
+                              "Characterselection", "levelselection"}) {
+      go_to(scene);
+      look();
+    }
+    look_after({"nextbutton"});
+    go_to("Start");
+    look_after({"back", "noclick"});
+    go_to("Store");
+    look_after({"upgradehealth", "okayclicktodeactivepopup1", "previouscharacter",
+                "upgradecharacterBUY", "okayclicktodeactivepopup", "gotoshop", "buybluegems"});
+    set_totals({50000, 0, 0, 0});
+    look_after({"okayclick3", "gotoUpgrade", "upgradecharacterBUY"});
+    start_fight(1, 1);
+    look_after({"gotopause", "gotoresume"});
+    win();
+    look();
+    start_fight(1, 1);
+    lose();
+    look();
+    look_after({"cpmpletedie"});
+  }
+};
+
+TEST_F(Tour, ButtonsAreLargeApartAndOnTheScreenAtEveryShape) {
+  for (const vec2 screen : {vec2(800, 480), vec2(1024, 768), vec2(2520, 1080)}) {
+    launch({.screen_size = screen});
+    tour([&] {
+      std::vector<Rect> placed;
+      for (const auto& button : reachable_buttons(driver().scene())) {
+        SCOPED_TRACE(scene_name() + ", " + std::string(button->handler_name()));
+        const Rect rect = button->object().get<Widget>()->rect();
+        EXPECT_GE(rect.size.y, 0.11F * screen.y);
+        EXPECT_TRUE((Rect{vec2(0), screen}.contains(rect.corner) &&
+                     Rect{vec2(0), screen}.contains(rect.at(vec2(1)))));
+        for (const Rect& other : placed) EXPECT_FALSE(overlap(rect, other));
+        placed.push_back(rect);
+      }
+    });
+  }
+}
+
+TEST_F(Tour, EveryHandlerOfEveryScreenIsOnAButton) {
+  std::set<std::string> offered{"notblockPlayer"};  // the block button's release
+  std::set<std::string> handlers;
+  tour([&] {
+    for (const auto& name : buttons()) offered.insert(name);
+    for (const auto& object : driver().scene().objects()) {
+      const auto script = object->tag().empty() ? object->get<Script>() : Ref<Script>();
+      if (!script) continue;
+      for (const Handler& handler : script->handlers()) handlers.emplace(handler.name);
+    }
+  });
+  EXPECT_EQ(offered, handlers);
+}
+
+TEST_F(Sounds, ThePunchesDifferAndNeitherClipsNorClicks) {
+  std::vector<std::vector<float>> sounds;
+  for (const auto* path : {"SFX/Sounds/Strong_Punch", "SFX/Sounds/aipunch"}) {
+    const auto& samples =
+        sounds.emplace_back(driver().engine().services().resources.find_sound(path)->synthesise());
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_THAT(glm::max(highest, -lowest), testing::AllOf(testing::Gt(0.5F), testing::Lt(0.95F)));
+    EXPECT_LT(glm::abs(samples.front()) + glm::abs(samples.back()), 0.001F);
+  }
+  EXPECT_NE(sounds.front(), sounds.back());
+}
+
+}  // namespace
+}  // namespace gates

@@ -1,0 +1,27 @@
+# Shared by the scenarios that run the real programs. Their one argument is the build folder.
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+
+# Mesa keeps memory until the process ends. The tests without a window do look for leaks.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# eventually WHAT COMMAND...: waits up to a minute for the command to succeed.
+eventually() {
+  local what=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.2
+  done
+}
+
+# Prints how many colours a picture has, which tells a drawn screen from a blank one.
+colours_of() { identify -format %k "$1"; }
