@@ -15,8 +15,10 @@ foreach(asset IN LISTS own_assets)
   copy_asset(${PROJECT_SOURCE_DIR}/assets/${asset} ${asset})
 endforeach()
 
-find_file(HEADING_FONT BebasNeue-Bold.otf REQUIRED PATH_SUFFIXES share/fonts/opentype/bebas-neue)
-find_file(PROSE_FONT Yrsa-Medium.ttf REQUIRED PATH_SUFFIXES share/fonts/truetype/fonts-yrsa-rasa)
+find_file(HEADING_FONT BebasNeue-Bold.otf REQUIRED
+  PATH_SUFFIXES share/fonts/opentype/bebas-neue share/fonts/OTF share/fonts)
+find_file(PROSE_FONT Yrsa-Medium.ttf REQUIRED
+  PATH_SUFFIXES share/fonts/truetype/fonts-yrsa-rasa share/fonts/TTF share/fonts)
 copy_asset(${HEADING_FONT} fonts/BebasNeue-Bold.otf)
 copy_asset(${PROSE_FONT} fonts/Yrsa-Medium.ttf)
 

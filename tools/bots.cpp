@@ -1,5 +1,7 @@
 #include "bots.h"
 
+#include <utility>
+
 #include "match/referee.h"
 
 namespace gates {

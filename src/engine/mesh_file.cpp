@@ -1,6 +1,7 @@
 #include "engine/mesh_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace gates {

@@ -33,7 +33,7 @@ class Ref {
   Ref(T& target) : target_(&target), lifetime_(target.lifetime_) {}
 
   explicit operator bool() const { return !lifetime_.expired(); }
-  T* get() const { return *this ? target_ : nullptr; }
+  [[nodiscard]] T* get() const { return *this ? target_ : nullptr; }
   T* operator->() const { return &**this; }
   T& operator*() const {
     if (!*this) throw ScriptError("missing reference");

@@ -1,5 +1,7 @@
 #include "engine/resources.h"
 
+#include <optional>
+
 #include "engine/mesh_file.h"
 
 namespace gates {

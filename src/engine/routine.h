@@ -21,10 +21,10 @@ class [[nodiscard]] Routine {
     Ticks wait{};
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    static std::suspend_always initial_suspend() { return {}; }
-    static std::suspend_always final_suspend() noexcept { return {}; }
-    static void return_void() {}
-    static void unhandled_exception() { throw; }
+    std::suspend_always initial_suspend() { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { throw; }
     std::suspend_always await_transform(Wait requested) {
       wait = requested.length;
       return {};
@@ -43,7 +43,7 @@ class [[nodiscard]] Routine {
   [[nodiscard]] bool ended() const { return handle_.done(); }
 
   // Runs up to the next wait and returns its length.
-  Ticks advance() const {
+  [[nodiscard]] Ticks advance() const {
     const Handle handle = handle_;  // The step may start others, and so move this object.
     handle.resume();
     return handle.promise().wait;

@@ -15,11 +15,13 @@ struct Handler {
   void (*call)(Script&);
 };
 
+template <class Class, void (Class::*method)()>
+constexpr Handler handler(std::string_view name) {
+  return {name, [](Script& script) { (static_cast<Class&>(script).*method)(); }};
+}
+
 // One row of a class's handler table. A macro, so that name and method cannot drift apart.
-#define GATES_HANDLER(Class, method)                                                \
-  ::gates::Handler {                                                                \
-#method, [](::gates::Script & script) { static_cast<Class&>(script).method(); } \
-  }
+#define GATES_HANDLER(Class, method) ::gates::handler<Class, &Class::method>(#method)
 
 // Behaviour on a scene object. The engine calls its steps while the object is shown.
 class Script : public Component {

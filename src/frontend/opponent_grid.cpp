@@ -1,5 +1,7 @@
 #include "frontend/opponent_grid.h"
 
+#include <array>
+
 #include "engine/gui.h"
 #include "roster/fighter.h"
 
@@ -58,7 +60,7 @@ void levelselection::on_gui(Gui& gui) {
   for (int level = 1; level <= fighter_count; ++level) {
     const GridCell& cell = grid_cell(level);
     if (cell.page != counter) continue;
-    if (!is_open(level)) {
+    if (!is_open(level, levelunlockednum)) {
       gui.draw({screen / cell.lock_corner, screen / GridCell::lock_size}, texLocked, Fit::contain);
     } else if (gui.button({screen / cell.button_corner, screen / GridCell::button_size})) {
       enemycharacter = level;

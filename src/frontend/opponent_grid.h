@@ -27,7 +27,9 @@ class levelselection : public Script {
   Ref<Object> nextbutton_;
   const Sprite* texLocked = nullptr;
 
-  static bool is_open(int level) { return level == 1 || levelunlockednum >= level - 1; }
+  static bool is_open(int level, int highest_beaten) {
+    return level == 1 || highest_beaten >= level - 1;
+  }
   [[nodiscard]] int page() const { return counter; }
 
   [[nodiscard]] std::span<const Handler> handlers() const override;

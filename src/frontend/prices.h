@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "roster/fighter.h"
 #include "roster/stats.h"
 

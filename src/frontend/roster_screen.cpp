@@ -1,5 +1,8 @@
 #include "frontend/roster_screen.h"
 
+#include <array>
+#include <utility>
+
 #include "match/progress_store.h"
 
 namespace gates {

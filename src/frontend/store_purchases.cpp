@@ -2,6 +2,7 @@
 // screen's price fields nor the progress store's mirrors, which both lag by a frame.
 
 #include <limits>
+#include <optional>
 
 #include "frontend/prices.h"
 #include "frontend/store.h"

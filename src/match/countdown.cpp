@@ -1,5 +1,7 @@
 #include "match/countdown.h"
 
+#include <utility>
+
 #include "engine/gui.h"
 
 namespace gates {

@@ -1,6 +1,7 @@
 #include "match/progress_store.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace gates {

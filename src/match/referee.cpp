@@ -57,7 +57,7 @@ void Gamemanager::on_start() {
 }
 
 void Gamemanager::on_frame() {
-  log().debug(islose ? "True" : "False");
+  log().debug(islose ? "lost: yes" : "lost: no");
   show_counters();
   if (reviveoptioncome) revivecountdown -= clock().frame_time();
   if (!iswin) timing += clock().frame_time();

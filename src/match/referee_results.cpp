@@ -1,5 +1,7 @@
 // The referee's settling of a match: victory, defeat and the revive.
 
+#include <utility>
+
 #include "engine/animator.h"
 #include "frontend/opponent_grid.h"
 #include "match/countdown.h"

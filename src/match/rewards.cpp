@@ -1,6 +1,7 @@
 #include "match/rewards.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gates {
 namespace {

@@ -1,5 +1,7 @@
 #include "match/spawner.h"
 
+#include <optional>
+
 #include "frontend/opponent_grid.h"
 #include "frontend/roster_screen.h"
 #include "roster/fighter.h"

@@ -1,5 +1,7 @@
 #include "opponent/enemy_ai.h"
 
+#include <utility>
+
 #include "match/camera_shake.h"
 #include "match/countdown.h"
 #include "match/health.h"

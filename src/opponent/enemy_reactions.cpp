@@ -1,5 +1,8 @@
 // What the opponent's animation states do: pushes, lunges, the camera shake, and damage.
 
+#include <array>
+#include <utility>
+
 #include "match/camera_shake.h"
 #include "match/health.h"
 #include "match/progress_store.h"

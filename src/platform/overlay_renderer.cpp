@@ -69,7 +69,7 @@ void OverlayRenderer::draw(const ImageDraw& image) {
   const vec2 natural = texture->size;
   const vec2 ratio = box.size / natural;
   if (fit == Fit::contain) {
-    quad.area = centred(sprite->stage ? natural * glm::min(ratio.x, ratio.y) : natural, box);
+    quad.area = centred(natural, box);  // It was drawn to fit.
   } else if (fit == Fit::cover) {
     quad.part = centred(ratio / glm::max(ratio.x, ratio.y), quad.part);
   }

@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/frame_pacer.h"
 #include "platform/files.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "platform/audio.h"
 #include "platform/renderer.h"

@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <optional>
+
 #include <SDL_image.h>
 
 #include "platform/overlay_renderer.h"

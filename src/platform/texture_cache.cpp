@@ -1,5 +1,7 @@
 #include "platform/texture_cache.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 #include "player/event_receivers.h"
 
-#include <array>
+#include <vector>
 
 #include "player/player_controller.h"
 
@@ -9,10 +9,19 @@ namespace {
 
 void ignore(Script& /*script*/) {}
 
+std::vector<Handler> with_the_events_that_both_ignore(std::vector<Handler> own) {
+  for (const char* name :
+       {"L_Shoulder_Hit", "R_Shoulder_Hit", "L_Abs_Hit", "R_Abs_Hit", "Mouth_Hit", "Chest_Hit",
+        "Belly_Hit", "Front_Dash", "Back_Dash", "Die"}) {
+    own.push_back({name, ignore});
+  }
+  return own;
+}
+
 }  // namespace
 
 std::span<const Handler> Mitra_AnimationControl::handlers() const {
-  static constexpr auto table = std::to_array<Handler>({
+  static const auto table = with_the_events_that_both_ignore({
       {"Mitra_Idle", ignore},
       {"Mitra_L_shoulderattack", ignore},
       {"Mitra_Mouth_Attack", ignore},
@@ -21,22 +30,12 @@ std::span<const Handler> Mitra_AnimationControl::handlers() const {
       {"Block", ignore},
       {"Block_Idle", ignore},
       {"Block_Hit", ignore},
-      {"L_Shoulder_Hit", ignore},
-      {"R_Shoulder_Hit", ignore},
-      {"L_Abs_Hit", ignore},
-      {"R_Abs_Hit", ignore},
-      {"Mouth_Hit", ignore},
-      {"Chest_Hit", ignore},
-      {"Belly_Hit", ignore},
-      {"Front_Dash", ignore},
-      {"Back_Dash", ignore},
-      {"Die", ignore},
   });
   return table;
 }
 
 std::span<const Handler> Ninjuto_AnimationControl::handlers() const {
-  static constexpr auto table = std::to_array<Handler>({
+  static const auto table = with_the_events_that_both_ignore({
       {"idle", set_animpara<0>},
       {"Block", set_animpara<1>},
       {"Block_Hit", set_animpara<2>},
@@ -44,16 +43,6 @@ std::span<const Handler> Ninjuto_AnimationControl::handlers() const {
       {"Belly_Attack", set_animpara<3>},
       {"L_Abs_Attack", set_animpara<4>},
       {"Chest_Attack", set_animpara<5>},
-      {"L_Shoulder_Hit", ignore},
-      {"R_Shoulder_Hit", ignore},
-      {"L_Abs_Hit", ignore},
-      {"R_Abs_Hit", ignore},
-      {"Mouth_Hit", ignore},
-      {"Chest_Hit", ignore},
-      {"Belly_Hit", ignore},
-      {"Front_Dash", ignore},
-      {"Back_Dash", ignore},
-      {"Die", ignore},
   });
   return table;
 }

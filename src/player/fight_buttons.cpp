@@ -1,5 +1,7 @@
 #include "player/fight_buttons.h"
 
+#include <array>
+
 #include "opponent/attack_schedule.h"
 #include "opponent/enemy_ai.h"
 #include "player/player_controller.h"

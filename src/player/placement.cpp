@@ -1,5 +1,7 @@
 #include "player/placement.h"
 
+#include <array>
+
 namespace gates {
 namespace {
 

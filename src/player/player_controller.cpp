@@ -1,5 +1,8 @@
 #include "player/player_controller.h"
 
+#include <array>
+#include <utility>
+
 #include "match/health.h"
 #include "opponent/enemy_ai.h"
 #include "player/placement.h"

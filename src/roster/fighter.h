@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -56,10 +57,7 @@ inline constexpr PerFighter<Fighter> opponent_order{
 // For a `static_assert` on each table that is read by `index_of`.
 template <class Row>
 constexpr bool in_roster_order(const PerFighter<Row>& table) {
-  for (const Fighter fighter : roster_order) {
-    if (table[index_of(fighter)].fighter != fighter) return false;
-  }
-  return true;
+  return std::ranges::equal(table, roster_order, {}, &Row::fighter);
 }
 
 template <class... Others>

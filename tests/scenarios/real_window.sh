@@ -32,7 +32,7 @@ punch_until_paid() {
 escape_until() {
   "$@" && return
   xdotool key Escape
-  sleep 1
+  sleep 2
   return 1
 }
 
@@ -40,7 +40,7 @@ click_primary_button "the title's Play" 550 548
 click_primary_button "the first menu's Main Menu" 950 354
 click_primary_button "the main menu's Fight" 950 264
 click_primary_button "the roster's Play" 1030 666
-eventually "level 1 did not start" click_until 290 180 grep -q False debug.log
+eventually "level 1 did not start" click_until 290 180 grep -q lost: debug.log
 
 eventually "J did not win the fight" punch_until_paid
 # The opponent's punch is played at less than half the volume, and cannot reach this.

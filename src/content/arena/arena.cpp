@@ -1,5 +1,7 @@
 #include "content/arena/arena.h"
 
+#include <array>
+
 #include "content/arena/dusk.h"
 #include "content/sculpt/curve.h"
 #include "engine/model.h"

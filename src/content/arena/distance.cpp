@@ -1,5 +1,7 @@
 // Everything beyond the walls, as flat layers: roofs, mountains, clouds and the sky.
 
+#include <array>
+
 #include "content/arena/dusk.h"
 #include "content/sculpt/curve.h"
 

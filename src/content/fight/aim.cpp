@@ -78,9 +78,13 @@ Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& im
           glm::distance(frames[left_thigh + side].position, frames[left_foot + side].position);
       aim.limb.z += (skeleton.thigh + skeleton.shin) * 0.995F - span;  // A kick lands straight.
     }
-    // At close quarters an arm stays a little bent, rather than the fighter stepping back.
+    // The arm takes up some of the distance itself: bent at close quarters, and longer from afar,
+    // where a short hook would walk the fighter into the other's body.
     if (attempt == 1 && is_a_hand(striker)) {
-      aim.limb.z = glm::clamp(aim.step, -0.35F, 0.0F);
+      const Arm& arm = striker == lead_hand ? impact.lead_arm : impact.rear_arm;
+      const float slack =
+          glm::max(0.9F - arm.hand.z, 0.0F) * (skeleton.upper_arm + skeleton.forearm);
+      aim.limb.z = aim.step < 0 ? glm::max(aim.step, -0.35F) : glm::min(aim.step / 2, slack);
       aim.step -= aim.limb.z;
     }
   }
@@ -100,7 +104,10 @@ Pose Aim::applied(Pose pose, const Skeleton& skeleton) const {
     leg.foot.y += glm::min(glm::abs(distance) * 0.3F, 0.35F) * glm::sin(pi * saturate(pose.reach));
   };
   pose.hips.z += step * pose.reach;
-  move_foot(pose.lead_leg, step);
+  // Far in, the lead foot stops short and goes round the other's, which stands on the same line.
+  const float far_in = striker == lead_foot ? 0 : saturate(step - 0.4F);
+  move_foot(pose.lead_leg, step - (is_a_kick(striker) ? 0 : far_in * 0.45F));
+  pose.lead_leg.foot.x -= far_in * 0.75F * pose.reach;
   move_foot(pose.rear_leg, rear_stride);
   return pose;
 }

@@ -1,5 +1,7 @@
 #include "content/fight/effects.h"
 
+#include <array>
+
 #include "content/sculpt/curve.h"
 #include "content/sculpt/painter.h"
 #include "engine/model.h"

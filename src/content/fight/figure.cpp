@@ -1,6 +1,7 @@
 #include "content/fight/figure.h"
 
 #include <algorithm>
+#include <array>
 
 #include "content/fight/machines.h"
 

@@ -1,5 +1,6 @@
 #include "content/fighters/clips.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace gates {

@@ -1,5 +1,7 @@
 #include "content/scenes/fight_panels.h"
 
+#include <tuple>
+
 #include "content/scenes/flourishes.h"
 #include "content/scenes/widgets.h"
 #include "frontend/opponent_grid.h"
@@ -75,7 +77,7 @@ void add_milestone(Scene& scene) {
 }
 
 void add_revive_offer(Object& defeat, Gamemanager& referee) {
-  Object& offer = sheet(defeat, 74, {620, 440});
+  Object& offer = sheet(defeat, 92, {620, 476});
   title(offer, "Rise again?");
   picture(offer, "wheel", at(anchor::top_left, {52, 124}, vec2(170))).object().add<Spin>(600);
   referee.revivecountdowntext =
@@ -89,6 +91,8 @@ void add_revive_offer(Object& defeat, Gamemanager& referee) {
   fact(122, "Costs, in stones", "white_stone").show(revive_price);
   referee.totalstoneshowathetimeofreviveoption = fact(182, "Stones you have", "white_stone");
   referee.defeatedcurrentcoins = fact(242, "Giving up pays", "coin");
+  text(offer, "With too few stones, Revive leaves the fight for the Store.", line(310, 34, 40),
+       prose(23, lilac));
   row(offer, at(anchor::bottom, {0, -36}, {520, button_height}),
       {{"Give Up", referee, "cpmpletedie"}, {"Revive", referee, "Againplay", Tone::primary}});
   referee.touchcontrol[Gamemanager::revive_offer] = offer;
@@ -122,7 +126,7 @@ void add_pause(Scene& scene, Gamemanager& referee) {
   pair(122, {"Restart", referee, "restart"}, {"Resume", referee, "gotoresume", Tone::primary});
   pair(212, {"Change Fighter", referee, "Exitgame"}, {"Store", referee, "gotostore"});
   pair(302, {"Main Menu", referee, "gotomenu"}, {"More Games", referee, "gotomoregames"});
-  text(box, "Stones for a revive", at(anchor::bottom, {-70, -46}, {240, 52}),
+  text(box, "Stones you have", at(anchor::bottom, {-70, -46}, {240, 52}),
        heading(30, lilac, Align::right));
   referee.totalnumberofstonetxt =
       amount(box, "white_stone", at(anchor::bottom, {124, -46}, {124, 52}));

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "content/arena/arena.h"
 #include "content/fight/follow_camera.h"
 #include "content/scenes/fight_panels.h"

@@ -77,10 +77,9 @@ FighterShowcase FighterShowcase::add(Object& screen, Script& script, FighterDisp
                "previouscharacter");
   arrow_button(controls, at(anchor::bottom, {176, -14}, vec2(button_height)), false, script,
                "nextcharacter");
-  Object& lock = group(controls, at(anchor::centre, {0, 110}, {200, 140}));
-  picture(lock, "lock", line(0, 92));
-  text(stretched(lock, "plaque", line(94, 42, 34)).object(), "Locked", inset(0, 2, 0, 0),
-       heading(32, gold));
+  Object& lock = stretched(controls, "plaque", at(anchor::bottom, {0, -104}, {200, 52})).object();
+  picture(lock, "lock", at(anchor::left, {6, -10}, {64, 72}));
+  text(lock, "Locked", inset(70, 2, 14, 0), heading(38, gold));
   display.lockbar = lock;
 
   Object& panel = ui::panel(screen, at(anchor::top_right, {-margin, 104}, {panel_width, 506}));

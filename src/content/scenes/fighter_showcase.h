@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "content/scenes/widgets.h"
 #include "frontend/fighter_display.h"
 

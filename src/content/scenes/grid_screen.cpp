@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/scenes/screens.h"
 #include "content/scenes/staging.h"
 #include "content/scenes/widgets.h"
@@ -34,7 +36,7 @@ void add_card(Object& page, int level, int highest_beaten) {
   size.widthdevide = GridCell::button_size.x;
   size.heightDevide = GridCell::button_size.y;
 
-  const bool open = level == 1 || highest_beaten >= level - 1;
+  const bool open = levelselection::is_open(level, highest_beaten);
   Object& picture_part = *portrait(card, fighter, inset(0, 0, 0, 26)).object().parent();
   if (!open) {
     for (const Object* part : picture_part.children()) part->get<Image>()->tint *= locked_tint;
@@ -57,7 +59,7 @@ void opponent_grid(Scene& scene) {
   add_dim_gate_view(scene);
 
   Object& screen = layer(scene);
-  script.texLocked = sprite(screen, "lock");
+  script.texLocked = sprite(screen, "level_lock");
   stretched(screen, "panel", {{0.16, 0.143}, {0.838, 0.853}, anchor::centre, {}, {64, 60}}, "BG2");
   const std::array<Ref<Object>, 2> pages{group(screen, inset()), group(screen, inset())};
   panel(*pages[1], {{0.16, 0.145}, {0.579, 0.362}, anchor::centre, {}, {64, 60}});

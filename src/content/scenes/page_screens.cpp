@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/scenes/screens.h"
 #include "content/scenes/staging.h"
 #include "content/scenes/widgets.h"
@@ -49,7 +51,7 @@ constexpr auto credit_entries = std::to_array<Entry>({
      "GLM and JSON for Modern C++, under the MIT licence. CLI11, under the BSD 3-Clause licence."},
     {"star", "Yrsa", "By Anna Giedryś and David Březina, under the SIL Open Font License 1.1."},
     {"yellow_stone", "Testing",
-     "GoogleTest, under the BSD 3-Clause licence. Google Benchmark, under the Apache License 2.0."},
+     "GoogleTest (BSD 3-Clause licence) and Google Benchmark (Apache License 2.0)."},
 });
 
 struct Page {

@@ -12,7 +12,8 @@ void roster(Scene& scene) {
 
   Object& screen = layer(scene);
   FighterShowcase::add(screen, script, script, 8);
-  text(*script.lockbar, "Buy in the Store", at(anchor::top, {0, 252}, {250, 36}), heading(32));
+  text(stretched(*script.lockbar, "plaque", at(anchor::top, {0, 78}, {240, 48})).object(),
+       "Buy in the Store", inset(0, 2, 0, 0), heading(30));
   back_button(screen, script, "gotomenu");
   text(screen, "Choose your fighter",
        at(anchor::top_right, {-margin, 24}, {FighterShowcase::panel_width, 60}), heading(54));

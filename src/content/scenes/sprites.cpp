@@ -1,5 +1,7 @@
 #include "content/scenes/sprites.h"
 
+#include <array>
+
 #include "content/fighters/puppet.h"
 
 namespace gates {
@@ -52,6 +54,8 @@ void add_sprites(Resources& resources) {
   for (const std::string stem : drawings) resources.add_sprite("UI/" + stem, {file_of(stem)});
   for (const auto& [stem, border] : frames)
     resources.add_sprite(std::string("UI/") + stem, {file_of(stem), border});
+  // Smaller than its rectangle on the grid, so that the face under it still shows.
+  resources.add_sprite("UI/level_lock", {.file = file_of("lock"), .floating_height = 0.66F});
   // The countdown stretches these two over the whole screen.
   resources.add_sprite("UI/starttimer/Ready", {.file = file_of("ready"), .floating_height = 0.3F});
   resources.add_sprite("UI/starttimer/Fight", {.file = file_of("fight"), .floating_height = 0.36F});

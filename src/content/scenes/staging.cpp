@@ -46,7 +46,7 @@ class Showpiece : public Script {
 }  // namespace
 
 Camera& add_camera(Scene& scene, vec3 position, vec3 target, const Lens& lens) {
-  auto& camera = scene.attach<Camera>("Main Camera", lens);
+  auto& camera = scene.attach<Camera>("Camera", lens);
   camera.object().set_world(looking(position, target));
   scene.main_camera = camera.object();
   return camera;

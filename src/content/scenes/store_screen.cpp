@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "content/scenes/fighter_showcase.h"
 #include "content/scenes/screens.h"
 #include "frontend/store.h"
@@ -75,9 +77,10 @@ Object& add_tab_button(Object& screen, Object& marks, float x, const Choice& cho
 
 void add_popups(Scene& scene, Store& script) {
   const auto too_poor = [&](const std::string& wanted, std::string_view handler) -> Object& {
-    const Popup added = popup(scene, "Not enough coins",
-                              "You need more coins for this " + wanted + ". Every fight pays some.",
-                              {{"OK", script, handler, Tone::primary}});
+    const Popup added =
+        popup(scene, "Not enough coins",
+              "You need more coins for this " + wanted + ". Win fights to earn them.",
+              {{"OK", script, handler, Tone::primary}});
     picture(added.panel, "coin", line(194, 52));
     return added.whole;
   };

@@ -1,5 +1,7 @@
 #include "content/scenes/widgets.h"
 
+#include <array>
+
 #include "content/fighters/look.h"
 #include "content/scenes/flourishes.h"
 #include "content/scenes/sprites.h"

@@ -65,8 +65,8 @@ class Simplifier {
     bool operator<(const Collapse& other) const { return cost > other.cost; }
   };
 
-  [[nodiscard]] Index age_of(Index one, Index other) const {
-    return nodes_[one].age + nodes_[other].age;
+  [[nodiscard]] Index age_of(Index kept, Index gone) const {
+    return nodes_[kept].age + nodes_[gone].age;
   }
 
   void note_triangle(Index index) {

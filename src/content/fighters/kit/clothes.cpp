@@ -14,6 +14,14 @@ Shape folded(const Shape& shape, float depth, float count, float slant) {
   });
 }
 
+// The points of a trail that hangs straight.
+std::vector<vec4> straight_line(vec3 from, vec3 to) {
+  std::vector<vec4> line(Trail::links + 1);
+  for (int index = 0; vec4 & point : line)
+    point = {glm::mix(from, to, spread(index++, Trail::links + 1)), 0};
+  return line;
+}
+
 // In the thigh's frame, in which the whole leg is straight.
 Shape trouser_leg(const Kit& kit, const Trousers& cut, float length) {
   const float thick = kit.build.legs;
@@ -132,9 +140,7 @@ void wide_sleeves(Kit& kit, const Material& cloth, const Material& trim) {
   const Shape hanging =
       plate({{0.1, 0}, {0.1, cuff}, {1.9, cuff}, {2.1, cuff * 0.6F}, {1.7, -0.05}}, 0.13F)
           .at(vec3(0), {0, 90, 0});
-  std::vector<vec4> line;
-  for (int index = 0; index < 5; ++index)
-    line.emplace_back(0, cuff / 2, -spread(index, 5, 0.05F, 2.1F), 0);
+  const auto line = straight_line({0, cuff / 2, -0.05F}, {0, cuff / 2, -2.1F});
   for (const Bone forearm : {left_forearm, right_forearm}) {
     kit.add(kit.on(forearm, hanging), cloth.shade(0.9F), kit.trail(forearm, line, 0));
   }
@@ -176,9 +182,7 @@ void apron(Kit& kit, const Material& cloth, const Material& trim, float length, 
   const float wide = 0.3F * kit.build.hips;
   const float depth = kit.on_torso({0, side > 0 ? 0.3 : 0, side * 2}, 0.13F).z;
   const Rigid hang{{0, 0.36, depth}, rotation_of({-5 * side, 0, 0})};
-  std::vector<vec4> line;
-  for (int index = 0; index < 5; ++index)
-    line.emplace_back(hang * vec3(0, -spread(index, 5) * length, 0), 0);
+  const auto line = straight_line(hang.position, hang * (y_axis * -length));
   const Shape panel = plate({{-wide, 0},
                              {-wide * 1.2F, 0.3F - length},
                              {0, -length},
@@ -224,10 +228,7 @@ void cape(Kit& kit, const Material& cloth, const Material& trim, float length) {
                           .beyond({0, 0, -0.35}, -z_axis)
                           .scaled({1, 1, 0.7})
                           .at({0, 0, back * 0.35F});
-  std::vector<vec4> line;
-  for (int index = 0; index < 5; ++index)
-    line.emplace_back(0, 0.9F - spread(index, 5) * length,
-                      back - 0.2F - 0.1F * static_cast<float>(index), 0);
+  const auto line = straight_line({0, 0.9F, back - 0.2F}, {0, 0.9F - length, back - 0.6F});
   const Part part = kit.add(kit.on(chest_bone, sheet), cloth, kit.trail(chest_bone, line, 0.22F));
   kit.band(part, chest_bone, 0.9F - length, 1.2F - length, trim);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/fighters/kit/kit.h"
 
 namespace gates {

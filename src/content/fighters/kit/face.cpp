@@ -18,7 +18,7 @@ class FacePainter {
         face_(face),
         expression_(expression),
         soft_(face.skull == Skull::woman || face.skull == Skull::cat),
-        scowl_(expression == Expression::fierce ? glm::max(face.scowl, 0.6F) + 0.3F : face.scowl) {}
+        scowl_(expression == Expression::calm ? face.scowl : glm::max(face.scowl, 0.6F) + 0.3F) {}
 
   void paint_all() {
     const bool shut =
@@ -68,15 +68,21 @@ class FacePainter {
   }
 
   void shut_eye() {
-    const float arch = expression_ == Expression::hurt ? 0.018F : -0.03F;
-    paint(
-        stroke({{eye(-0.11F, -0.015F), 0.008F}, {eye(0, arch), 0.018F}, {eye(0.125F, 0), 0.006F}}),
-        ink, 2);
+    if (expression_ == Expression::calm) {
+      return paint(
+          stroke(
+              {{eye(-0.11F, -0.015F), 0.008F}, {eye(0, -0.03F), 0.018F}, {eye(0.125F, 0), 0.006F}}),
+          ink, 2);
+    }
+    const vec3 corner{eye(-0.1F, -0.02F), 0.016F};  // Screwed shut, to a point by the nose.
+    paint(together({stroke({corner, {eye(0.115F, 0.04F), 0.008F}}),
+                    stroke({corner, {eye(0.1F, -0.065F), 0.005F}})}),
+          ink, 2);
   }
 
   void brow() {
     const float thick = soft_ ? 0.015F : 0.03F;
-    const float inner = expression_ == Expression::hurt ? 0.15F : 0.125F - 0.045F * scowl_;
+    const float inner = 0.125F - 0.045F * scowl_;
     const float lift = soft_ ? -0.005F : 0;
     paint(stroke({{eye(-0.135F, inner + lift), thick},
                   {eye(0.03F, 0.135F + lift), thick * 1.1F},
@@ -87,11 +93,12 @@ class FacePainter {
   void mouth() {
     const float y = soft_ ? 0.165F : 0.15F;
     const float wide = (soft_ ? 0.088F : 0.125F) * (face_.skull == Skull::orc ? 1.9F : 1);
+    const float droop = expression_ == Expression::calm ? 0.2F : 0.8F;  // of the corners
     const auto half = [&](float width, float top, float bottom) {
       return Drawing{{{0, y + top},
-                      {width * 0.7F, y + top * 0.8F},
-                      {width, y - 0.012F},
-                      {width * 0.62F, y - bottom * 0.85F},
+                      {width * 0.65F, y + top * 0.6F},
+                      {width, y - bottom * droop},
+                      {width * 0.62F, y - bottom * 0.95F},
                       {0, y - bottom}}};
     };
     if (expression_ == Expression::calm) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "content/fighters/skeleton.h"
 #include "content/sculpt/drawing.h"
