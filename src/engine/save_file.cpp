@@ -23,6 +23,12 @@ fs::path resolved(const fs::path& path) {
   return error ? path : real;
 }
 
+// A folder that cannot be looked into may still hold a file.
+bool is_surely_absent(const fs::path& path) {
+  std::error_code ignored;
+  return fs::status(path, ignored).type() == fs::file_type::not_found;
+}
+
 std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (file < 0) return last_error();
@@ -54,8 +60,7 @@ std::error_code replace(const fs::path& path, std::string_view bytes) {
 
 SaveFile::SaveFile(const fs::path& path, Preferences& preferences, const Log& log)
     : path_(resolved(path)), preferences_(preferences), log_(log) {
-  std::error_code ignored;
-  unreadable_in_place_ = fs::exists(path_, ignored) && !load();
+  unreadable_in_place_ = !is_surely_absent(path_) && !load();
   if (unreadable_in_place_ && set_aside()) {
     log_.notice("cannot read the save file " + path_.string() + "; it is left as it is");
   }
@@ -84,6 +89,7 @@ void SaveFile::save() {
   tried_revision_ = preferences_.revision();
   frames_to_retry_ = frames_between_tries;
 
+  if (unreadable_in_place_ && is_surely_absent(path_)) unreadable_in_place_ = false;
   std::error_code error = unreadable_in_place_ ? set_aside() : std::error_code();
   if (!error) error = replace(path_, preferences_.to_json());
   if (!error) {

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/quiet_probe.h"
 #include "platform/sdl.h"
 
 namespace gates {
@@ -21,7 +22,10 @@ struct Audio::Clip {
 
 Audio::Audio(const Log& log) {
   constexpr int buffer_samples = 512;  // 12 ms, so that a punch is heard as it is seen
-  open_ = Mix_OpenAudioDevice(Sound::sample_rate, AUDIO_S16SYS, 1, buffer_samples, nullptr, 0) == 0;
+  open_ = quietly([] {
+    return Mix_OpenAudioDevice(Sound::sample_rate, AUDIO_S16SYS, 1, buffer_samples, nullptr, 0) ==
+           0;
+  });
   if (!open_) log.notice(std::string("no sound (") + SDL_GetError() + ")");
 }
 

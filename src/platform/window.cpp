@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/quiet_probe.h"
 #include "platform/sdl.h"
 
 namespace gates {
@@ -22,7 +23,9 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail_with_sdl_error("no display");
+    if (quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
+      fail_with_sdl_error("no display");
+    }
 
     // With no display SDL falls back on a driver that shows nothing, unasked.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -3,9 +3,9 @@
 namespace gates {
 namespace {
 
-constexpr float distance = 27;
-constexpr float height = 4.75F;
-constexpr float narrowest_aspect = 4.0F / 3;
+constexpr float distance = 25.6F;
+constexpr float height = 4.6F;
+constexpr float narrowest_aspect = 1.42F;  // that still has room for a fallen giant
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void FollowCamera::on_draw() {
   // Not before: the fighters take their places later in the first frame than this script's step.
   if (!centre_) centre_ = middle();
   const vec2 screen = device().screen_size;
-  const float zoom = glm::mix(1.0F, tallest_, 0.62F);
+  const float zoom = glm::mix(1.0F, tallest_, 0.7F);
   const float back = distance * zoom * glm::max(narrowest_aspect * screen.y / screen.x, 1.0F);
   object().local_position = *centre_ + vec3(0, height * zoom, back);
 }
