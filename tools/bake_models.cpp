@@ -23,8 +23,9 @@ void bake(Fighter fighter, const std::filesystem::path& assets) {
   look.dress(kit);
   const std::filesystem::path path = assets / model_path(fighter);
   std::ofstream file(path, std::ios::binary);
-  if (!(file << encode_mesh(kit.finish())).flush())
+  if (!(file << encode_mesh(kit.finish())).flush()) {
     throw std::runtime_error("cannot write " + path.string());
+  }
 }
 
 void bake_all(const std::filesystem::path& assets, const std::vector<std::string>& only) {

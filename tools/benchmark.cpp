@@ -96,8 +96,9 @@ void launch(benchmark::State& state) {
   while (state.KeepRunning()) {
     pid_t child = 0;
     int status = 1;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, words.data(), environ) == 0)
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, words.data(), environ) == 0) {
       waitpid(child, &status, 0);
+    }
     if (status != 0) state.SkipWithError("the game did not start");
   }
   state.SetLabel("bar: 700 ms");

@@ -20,8 +20,9 @@ template <class... Values>
 std::tuple<Values...> read(std::istream& arguments, const char* usage) {
   std::tuple<Values...> values;
   std::apply([&](auto&... value) { static_cast<void>((arguments >> ... >> value)); }, values);
-  if (std::string extra; !arguments || arguments >> extra)
+  if (std::string extra; !arguments || arguments >> extra) {
     throw std::invalid_argument(std::string("usage: ") + usage);
+  }
   return values;
 }
 
@@ -111,8 +112,9 @@ void Console::obey(const std::string& command, std::istream& arguments) {
     read<>(arguments, "prefs");
   } else if (command == "shot") {
     std::string path;
-    if (!std::getline(arguments >> std::ws, path))
+    if (!std::getline(arguments >> std::ws, path)) {
       throw std::invalid_argument("usage: shot FILE.png");
+    }
     take_picture_(path);
   } else {
     throw std::invalid_argument("unknown command: " + command);

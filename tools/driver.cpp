@@ -23,8 +23,9 @@ void Driver::down(std::string_view handler) {
   const auto reachable = reachable_buttons(scene());
   const auto found = std::ranges::find(reachable, handler,
                                        [](const auto& button) { return button->handler_name(); });
-  if (found == reachable.end())
+  if (found == reachable.end()) {
     throw std::invalid_argument("no button in reach calls " + std::string(handler));
+  }
   // A button that is still held keeps its finger, which goes down anew.
   const auto finger =
       held_.try_emplace(std::string(handler), FingerDown{next_finger_++, centre_of(**found)}).first;
@@ -34,8 +35,9 @@ void Driver::down(std::string_view handler) {
 
 void Driver::up(std::string_view handler) {
   const auto finger = held_.find(handler);
-  if (finger == held_.end())
+  if (finger == held_.end()) {
     throw std::invalid_argument("no finger is down on " + std::string(handler));
+  }
   engine_.queue(FingerUp{finger->second.finger, finger->second.point});
   held_.erase(finger);
 }
@@ -69,8 +71,9 @@ void Driver::set_health(float player, float opponent) {
 
 std::vector<std::string> Driver::buttons() {
   std::vector<std::string> handlers;
-  for (const auto& button : reachable_buttons(scene()))
+  for (const auto& button : reachable_buttons(scene())) {
     handlers.emplace_back(button->handler_name());
+  }
   std::ranges::sort(handlers);
   return handlers;
 }

@@ -35,8 +35,9 @@ int main(int count, char** words) try {
   Driver driver(host, log, {options.save_file, options.size, seed});
   Console console(driver,
                   [&](const std::string& path) { host.take_picture(driver.engine(), path); });
-  for (std::string line; std::getline(std::cin, line);)
+  for (std::string line; std::getline(std::cin, line);) {
     std::cout << console.answer(line) << '\n' << std::flush;
+  }
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "playtest: " << error.what() << '\n';

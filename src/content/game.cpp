@@ -19,8 +19,9 @@ void install_game(Services& services, const Links& links) {
 
   // The opponent grid shows them all at once. Every road to it leads through one of these two.
   std::vector<const Sprite*> portraits;
-  for (const Fighter fighter : roster_order)
+  for (const Fighter fighter : roster_order) {
     portraits.push_back(resources.find_sprite(portrait_path(fighter)));
+  }
 
   const auto linking_to = [](const std::string& address,
                              void (*build)(Scene&, const std::string&)) {

@@ -125,8 +125,9 @@ void Scene::follow_activation(Object& object) {
 void Scene::follow_activation(Script& script) {
   const bool was_enabled = std::exchange(script.enabled_, script.object().shown());
   if (was_enabled || !script.enabled_) return;
-  if (!std::exchange(script.created_, true))
+  if (!std::exchange(script.created_, true)) {
     script.guarded("creation", [&] { script.on_create(); });
+  }
   script.guarded("enabling", [&] { script.on_enable(); });
 }
 

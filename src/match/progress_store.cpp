@@ -118,8 +118,9 @@ bool storingvalue::is_unlocked_in(const Preferences& preferences, Fighter fighte
 }
 
 void storingvalue::unlock(Preferences& preferences, Fighter fighter) {
-  if (const UnlockRow* row = unlock_of(fighter))
+  if (const UnlockRow* row = unlock_of(fighter)) {
     preferences.set_string(row->unlock.key, row->marker);
+  }
 }
 
 void storingvalue::reload_totals(const Preferences& preferences) {

@@ -24,9 +24,10 @@ class Figures : public Sparring, public testing::WithParamInterface<int> {
   float nearest_miss(const Object& attacker, Zone zone, const Object& defender, int from, int to) {
     float nearest = 1e9F;
     for (int frame = 0; frame < 90; ++frame, step()) {
-      if (frame >= from && frame <= to)
+      if (frame >= from && frame <= to) {
         nearest =
             glm::min(nearest, miss_of(*attacker.get<Figure>(), zone, *defender.get<Figure>()));
+      }
       expect_above_the_floor();
     }
     return nearest;

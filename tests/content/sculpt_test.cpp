@@ -20,11 +20,13 @@ TEST(Sculpting, ASimplifiedSurfaceIsClosedFacesOutAndLiesOnItsShape) {
     const vec3 corner = surface.points[triangle[0]].position;
     EXPECT_NEAR(shape(corner), 0, 0.03);
     EXPECT_GT(glm::dot(surface.normal(triangle), shape.normal(corner, 0.01F)), 0);
-    for (std::size_t side = 0; side < 3; ++side)
+    for (std::size_t side = 0; side < 3; ++side) {
       ++edges[{triangle[side], triangle[(side + 1) % 3]}];
+    }
   }
-  for (const auto& [edge, count] : edges)
+  for (const auto& [edge, count] : edges) {
     EXPECT_TRUE(count == 1 && edges.contains({edge.second, edge.first}));
+  }
 }
 
 }  // namespace

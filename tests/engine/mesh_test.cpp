@@ -11,8 +11,9 @@ TEST(Meshes, AFileComesBackWholeOrNotAtAll) {
   mesh.indices = {0, 1, 2};
   const std::string bytes = encode_mesh(mesh);
   EXPECT_EQ(encode_mesh(decode_mesh(bytes).value()), bytes);
-  for (std::size_t length = 0; length < bytes.size(); ++length)
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
     EXPECT_FALSE(decode_mesh(bytes.substr(0, length)));
+  }
   mesh.indices.back() = 3;
   EXPECT_FALSE(decode_mesh(encode_mesh(mesh)));
 }

@@ -45,8 +45,9 @@ TEST_F(Saving, WrongTypesReadAsMissingAndUnknownKeysAreKept) {
   write(
       R"({"text": "7", "real": 1.5, "whole": 3, "huge": 4294967297, "vast": 1e300, "other": [1, {"a": null}]})");
   SaveFile file(path, preferences, log);
-  for (const char* key : {"text", "real", "huge", "other", "absent"})
+  for (const char* key : {"text", "real", "huge", "other", "absent"}) {
     EXPECT_EQ(preferences.get_int(key), 0) << key;
+  }
   for (const char* key : {"text", "vast", "other"}) EXPECT_EQ(preferences.get_float(key), 0) << key;
   EXPECT_EQ(preferences.get_string("whole"), "");
   EXPECT_EQ(preferences.get_float("whole"), 3);
@@ -127,8 +128,9 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
     if (child == 0) {
       SaveFile file(path, preferences, log);
       while (true) {
-        for (const char* key : {"paid", "bought"})
+        for (const char* key : {"paid", "bought"}) {
           preferences.set_int(key, preferences.get_int(key) + 1);
+        }
         file.end_frame();
       }
     }

@@ -56,8 +56,9 @@ TEST_F(Scenes, DestructionGoesByScaledTimeAndTakesChildrenAndRoutinesWithIt) {
   Ref<Probe> child;
   open([&](Scene& scene) { child = scene.create("parent").child("child").add<Probe>(); });
   child->start(note_after(1, trace, "too late"));
-  for (const float delay : {0.5F, 0.1F, 0.3F})
+  for (const float delay : {0.5F, 0.1F, 0.3F}) {
     engine.scene().destroy(*engine.scene().find("parent"), delay);
+  }
   step(5);
   clock().time_scale = 0;
   step(30);
@@ -89,8 +90,9 @@ TEST_F(Scenes, UnknownNamesAreErrorsAndTheGameGoesOn) {
   EXPECT_EQ(engine.services().resources.find_mesh("no.mesh"), nullptr);
   step();
   EXPECT_EQ(engine.scene().name(), "test");
-  for (const char* name : {"clack", "nowhere", "nothing", "no.mesh"})
+  for (const char* name : {"clack", "nowhere", "nothing", "no.mesh"}) {
     EXPECT_THAT(errors.str(), HasSubstr(name));
+  }
 }
 
 TEST_F(Scenes, ANewParentLeavesAnObjectWhereItIs) {

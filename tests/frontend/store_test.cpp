@@ -86,8 +86,9 @@ TEST_F(Shopping, TwoPurchasesInOneFrameGiveTwoGoodsUpToTheCap) {
   EXPECT_FLOAT_EQ(prefs().get_float("Mitra_health"), 1);
   EXPECT_THAT(buttons(), Not(Contains("upgradehealth")));
   press("gotoshop");
-  for (const auto* purchase : {"buywhitegems", "buywhitegems", "buybluegems", "buyyellowgems"})
+  for (const auto* purchase : {"buywhitegems", "buywhitegems", "buybluegems", "buyyellowgems"}) {
     driver().tap(purchase);
+  }
   step();
   EXPECT_EQ(totals(), (Totals{100'000 - 30'000 - 12'000, 2, 1, 1}));
 

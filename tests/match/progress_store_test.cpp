@@ -13,8 +13,9 @@ TEST_F(Progress, TheFirstLaunchWritesEveryFightersStats) {
   EXPECT_EQ(storingvalue::GrennOrc_defence, 0.9F);
   EXPECT_EQ(storingvalue::stat(Fighter::Sakti, Stat::attack), 0.9F);
   EXPECT_EQ(prefs().get_int("counter"), 1);
-  for (const Fighter fighter : roster_order)
+  for (const Fighter fighter : roster_order) {
     EXPECT_EQ(storingvalue::is_unlocked(fighter), index_of(fighter) < 6);
+  }
 }
 
 TEST_F(Progress, OnlyAFighterWithoutAnAttackStatGetsItsDefaultsAgain) {

@@ -6,8 +6,9 @@ namespace gates {
 namespace {
 
 TEST(Rewards, StarsChangeAtFiftyAndSeventySeconds) {
-  for (const auto& [clock, stars] : {std::pair{49.9F, 3}, {50.0F, 2}, {69.9F, 2}, {70.0F, 1}})
+  for (const auto& [clock, stars] : {std::pair{49.9F, 3}, {50.0F, 2}, {69.9F, 2}, {70.0F, 1}}) {
     EXPECT_EQ(stars_for(clock), stars);
+  }
 }
 
 TEST(Rewards, TheLadderKeepsItsOddities) {
@@ -25,8 +26,9 @@ TEST(Rewards, AReviveIsPaidFromTheLargestPile) {
       {{1, 3, 3}, {0, 0, 2}}, {{2, 0, 2}, {0, 0, 2}}, {{2, 2, 2}, {0, 0, 2}},
       {{1, 1, 1}, {1, 1, 0}}, {{1, 1, 0}, {1, 1, 0}}, {{0, 1, 1}, {0, 1, 1}},
       {{1, 0, 1}, {1, 0, 1}}};
-  for (const auto& [held, paid] : cases)
+  for (const auto& [held, paid] : cases) {
     EXPECT_EQ(revive_payment(held), paid) << held.white << held.blue << held.yellow;
+  }
 }
 
 }  // namespace

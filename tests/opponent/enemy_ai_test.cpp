@@ -48,8 +48,9 @@ TEST_F(Opponent, HitsDoNotInterruptAWindUpOrAnAttackButDoMakeItReelInItsRest) {
   std::vector<std::string_view> tags;
   for (int frame = 0; frame < 70; ++frame) {
     opponent().set_int("hitpara", 7);
-    if (tags.empty() || tags.back() != opponent().state().tag)
+    if (tags.empty() || tags.back() != opponent().state().tag) {
       tags.push_back(opponent().state().tag);
+    }
     step();
   }
   EXPECT_THAT(tags, ElementsAre("windup", "attack", "", "hit"));

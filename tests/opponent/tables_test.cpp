@@ -36,8 +36,9 @@ TEST(OpponentTables, PlayerDamageByHealthTier) {
                                                              {Mitra, 0, 0.0014F},
                                                              {Mitra, 1, 0.0014F},
                                                              {Mitra, -0.1F, 0}};
-  for (const auto& [player, stat, amount] : cases)
+  for (const auto& [player, stat, amount] : cases) {
     EXPECT_EQ(player_damage(player, stat), amount) << stat;
+  }
 }
 
 }  // namespace

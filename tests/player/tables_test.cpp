@@ -35,8 +35,9 @@ TEST(PlayerTables, LeftAbsDamage) {
   const std::vector<std::tuple<Fighter, float, float>> cases{
       {Mitra, 0, 0.0025F},         {Ina, 0.39F, 0},        {Durja, 0.75F, 0.007F},
       {Mahishasur, 0.45F, 0.004F}, {Akshra, 0.6F, 0.006F}, {AkshraBlack, 1, 0.007F}};
-  for (const auto& [player, stat, amount] : cases)
+  for (const auto& [player, stat, amount] : cases) {
     EXPECT_EQ(left_abs_damage(player, stat), amount) << short_name(player);
+  }
 }
 
 TEST(PlayerTables, Placement) {

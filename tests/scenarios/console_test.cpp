@@ -20,8 +20,10 @@ TEST_F(Playtest, RefusalsChangeNothingAndTheToolGoesOn) {
     EXPECT_TRUE(reply["error"].is_string());
     EXPECT_EQ(reply["frame"], 1);
   }
-  for (const char* line : {"fight 1 4", "step 125", "health 0.93 1", "down BlockPlayer", "step 1"})
+  for (const char* line :
+       {"fight 1 4", "step 125", "health 0.93 1", "down BlockPlayer", "step 1"}) {
     console.answer(line);
+  }
   const auto reply = nlohmann::json::parse(console.answer("prefs"));
   EXPECT_EQ(reply["ok"], true);
   EXPECT_EQ(reply["prefs"]["Mitra_attack"], 0.6);

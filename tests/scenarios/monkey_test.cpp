@@ -45,8 +45,9 @@ class Monkey : public Game, public testing::WithParamInterface<bool> {
     if (one_in(30)) engine.queue(one_in(3) ? InputEvent(KeyDown{key}) : KeyUp{key});
     if (one_in(driver().in_fight() ? 2500 : 300)) driver().back();
     if (one_in(1000)) engine.queue(FocusLost{});
-    if (driver().in_fight() && one_in(700))
+    if (driver().in_fight() && one_in(700)) {
       driver().set_health(one_in(2) ? 0.12F : 0.5F, one_in(2) ? 0.12F : 0.5F);
+    }
     if (one_in(200)) engine.snapshot();
   }
 

@@ -18,8 +18,9 @@ TEST_F(RefreshRate, AFightComesOutTheSameOnAnyDisplay) {
     std::chrono::nanoseconds last = 0s;
     for (int refresh = 1; refresh <= 12 * hertz; ++refresh) {
       const auto now = std::chrono::nanoseconds(1s) * refresh / hertz;
-      for (int due = pacer.frames_due(now - std::exchange(last, now)); due > 0; --due)
+      for (int due = pacer.frames_due(now - std::exchange(last, now)); due > 0; --due) {
         bot.play_frame();
+      }
       driver().engine().snapshot();
     }
     endings.push_back(Console(driver(), {}).answer("prefs"));

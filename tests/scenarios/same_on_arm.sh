@@ -13,8 +13,10 @@ blows() {
 {
   printf 'fight 2 6\nstep 125\n'
   blows 60
-  for ((second = 0; second < 60; ++second)); do printf 'step 60\ntap Againplay\n'; done
-  blows 700
+  printf 'health 0.13 0.8\nstep 560\ntap Againplay\nstep 1\n'
+  blows 80
+  echo 'health 1 0.2'
+  blows 120
   printf 'step 300\nprefs\n'
 } >match
 

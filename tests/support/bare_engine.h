@@ -57,8 +57,9 @@ class BareEngine : public testing::Test {
   Probe& tracer(Object& object, const std::vector<std::string>& steps,
                 const std::string& prefix = {}) {
     auto& probe = object.add<Probe>();
-    for (const auto& name : steps)
+    for (const auto& name : steps) {
       probe.steps[name] = [this, line = prefix + name] { trace.push_back(line); };
+    }
     return probe;
   }
 

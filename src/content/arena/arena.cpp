@@ -70,8 +70,9 @@ void add_arena_meshes(Resources& resources) {
 }
 
 void add_arena(Scene& scene, Colour tint) {
-  for (const Piece& piece : pieces)
+  for (const Piece& piece : pieces) {
     scene.create().add<Model>(piece.path, piece.shading).appearance.tint = tint;
+  }
 }
 
 }  // namespace gates

@@ -102,8 +102,9 @@ void paint_range(Painter& painter, const Range& range, int seed, bool with_gates
                          glm::mix(0.2F, 1.0F, saturate(glm::abs(x) / (-range.z * 0.3F)));
     const vec3 summit{x, height, range.z - scatter(seed + 2) * 12};
     paint_peak(painter, range, summit, seed);
-    if (with_gates && index % 2 == 0 && height > range.height / 2)
+    if (with_gates && index % 2 == 0 && height > range.height / 2) {
       paint_far_gate(painter, summit, 1.3F, range.shade);
+    }
   }
 }
 

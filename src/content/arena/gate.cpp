@@ -88,14 +88,16 @@ void paint_pier(Painter& painter, float side) {
   carve(painter, niche({x, 4.4}, {1.3, 5.05}), rgb(0x5E3050), front + 0.06F);
   painter.lathe({x, 4.4, front + 0.3F}, {{0.7, 0}, {0.2, 0.5}, {0.2, 1.5}, {0.75, 1.9}}, 6, brass);
   painter.flat(niche({x, 6.3}, {0.32, 1.1}), lamplight, front + 0.4F);
-  for (const float offset : {-1.15F, 0.0F, 1.15F})
+  for (const float offset : {-1.15F, 0.0F, 1.15F}) {
     lit_window(painter, {x + offset, 10.7}, {0.3, 1.4}, front);
+  }
 
   // A leaf of the door, standing open.
   const vec3 hinge{side * (half_opening - 0.45F), platform, -1};
   painter.box(hinge, {1, 8.6, 3}, rgb(0x7A4638));
-  for (int band = 0; band < 4; ++band)
+  for (int band = 0; band < 4; ++band) {
     painter.box(hinge + y_axis * spread(band, 4, 1, 6.6F), {1.08, 0.25, 3.1}, brass);
+  }
 }
 
 // A sweep of tiles on a row of brackets.
@@ -211,8 +213,9 @@ void paint_court(Painter& painter, float side) {
     const float x = side * (13 + 4 * static_cast<float>(bay));
     painter.box({x, 0, 0}, {4, 3.7, 1}, shaded(sandstone, 0.9F));
     carve(painter, niche({x, 0.7}, {1.1, 2.5}), rgb(0x86506A), 0.55F);
-    for (const float merlon : {-1.0F, 1.0F})
+    for (const float merlon : {-1.0F, 1.0F}) {
       carve(painter, niche({x + merlon, 3.7}, {0.72, 1.1}), pale_stone, 0.5F);
+    }
   }
   painter.ink = 0.4F;
   const int seed = side > 0 ? 100 : 300;

@@ -123,10 +123,8 @@ void Figure::take_position() {
     const vec3 gap = rival_->object().local_position * floor - wanted;
     const float distance = glm::length(gap);
     if (distance > 0) forward_ = gap / distance;
-    wanted -=
-        forward_ *
-        glm::max(room_needed(look_.build) + room_needed(rival_->look_.build) - distance, 0.0F) /
-        2.0F;
+    const float shortfall = room_needed(look_.build) + room_needed(rival_->look_.build) - distance;
+    wanted -= forward_ * glm::max(shortfall / 2, 0.0F);
   }
   const vec3 before = stand_.value_or(wanted);
   stand_ = glm::mix(before, wanted, 0.4F);
@@ -183,8 +181,9 @@ Pose Figure::pose_of(const Animator::Layer& layer) const {
 Pose Figure::acted_pose() const {
   const auto layers = animator_->layers();
   Pose pose = pose_of(layers.front());
-  for (const Animator::Layer& layer : layers.subspan(1))
+  for (const Animator::Layer& layer : layers.subspan(1)) {
     pose = mix(pose, pose_of(layer), layer.weight());
+  }
   return triumph_ > 0 ? mix(pose, clips_.triumph(time_), glm::smoothstep(0.0F, 1.0F, triumph_))
                       : pose;
 }

@@ -106,8 +106,9 @@ void add_reels(StateMachine& machine) {
       conditions.push_back(when::seen_within("attack", timing::opponent_rest));
       machine.transitions.push_back({others, state, conditions, 0, 0.03F});
     };
-    if (!reel.if_repeated.empty())
+    if (!reel.if_repeated.empty()) {
       add(reel.if_repeated, {struck, when::seen_within(reel.state, repeat_window)});
+    }
     add(reel.state, {struck});
   }
   machine.transitions.push_back({{"hit"}, "idle", {}, timing::opponent_reel, 0.05F});

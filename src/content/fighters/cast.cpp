@@ -108,8 +108,9 @@ void dress_guepadra(Kit& kit) {
   head(kit, {.skull = Skull::cat, .scowl = 0.9F, .eyes = matte(0x4FC24A), .brows = dark});
   mane(kit, sheen(0x9A4A1E));
   const Part brush = tail(kit, kit.skin, 0.12F, 0.5F);
-  for (const float height : {-0.4F, -0.75F, -1.1F})
+  for (const float height : {-0.4F, -0.75F, -1.1F}) {
     kit.band(brush, hips_bone, height, height + 0.18F, dark);
+  }
   shirt(kit, leather, {.neckline = 1.85F, .hem = 1.02F, .trim = matte(0xB98A52)});
   strap(kit, dark, true);
   trousers(kit, leather, {.length = 0.2F, .bag = 0});

@@ -49,8 +49,9 @@ std::vector<Rigid> Puppet::bones(const Mesh& mesh, const Pose& pose, const mat4&
         chain.now[point] = chain.before[point] = transformed(world, parent * trail.points[point]);
       }
     }
-    for (int step = afresh ? most_steps : elapsed; step > 0; --step)
+    for (int step = afresh ? most_steps : elapsed; step > 0; --step) {
       swing(chain, trail, frames, world, time);
+    }
 
     quat turn = parent.rotation;
     for (std::size_t link = 0; link < Trail::links; ++link) {

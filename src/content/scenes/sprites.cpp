@@ -52,8 +52,9 @@ Stage portrait_stage(Resources& resources, Fighter fighter) {
 
 void add_sprites(Resources& resources) {
   for (const std::string stem : drawings) resources.add_sprite("UI/" + stem, {file_of(stem)});
-  for (const auto& [stem, border] : frames)
+  for (const auto& [stem, border] : frames) {
     resources.add_sprite(std::string("UI/") + stem, {file_of(stem), border});
+  }
   // Smaller than its rectangle on the grid, so that the face under it still shows.
   resources.add_sprite("UI/level_lock", {.file = file_of("lock"), .floating_height = 0.66F});
   // The countdown stretches these two over the whole screen.

@@ -40,8 +40,9 @@ class MeshMaker {
     for (std::size_t part = 0; part < sculpture_.parts.size(); ++part) add_part(part);
     // What is hidden stays, thinned out, until the end: it keeps every surface closed.
     simplify(surface_, triangle_count * 3 / 2);
-    while (count_visible() > triangle_count)
+    while (count_visible() > triangle_count) {
       simplify(surface_, surface_.triangles.size() * 97 / 100);
+    }
     Surface shadow = surface_;
     find_normals();
     std::erase_if(surface_.triangles, [this](const auto& triangle) { return is_hidden(triangle); });

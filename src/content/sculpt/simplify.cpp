@@ -103,8 +103,9 @@ class Simplifier {
     found.clear();
     for (const Index triangle : nodes_[point].triangles) {
       for (const Index corner : surface_.triangles[triangle]) {
-        if (corner != point && std::ranges::find(found, corner) == found.end())
+        if (corner != point && std::ranges::find(found, corner) == found.end()) {
           found.push_back(corner);
+        }
       }
     }
     return found;
@@ -155,8 +156,9 @@ class Simplifier {
     Surface::Point& point = surface_.points[collapse.kept];
     point.position = collapse.position;
     point.importance = glm::max(point.importance, surface_.points[collapse.gone].importance);
-    for (const Index neighbour : neighbours(collapse.kept, scratch_))
+    for (const Index neighbour : neighbours(collapse.kept, scratch_)) {
       offer(collapse.kept, neighbour);
+    }
   }
 
   Surface& surface_;

@@ -53,8 +53,9 @@ class Polygoniser {
       return ivec3(index / (n * n), index / n, index) % n;
     };
     std::array<float, std::size_t{side} * side * side> samples{};
-    for (int index = 0; float& sample : samples)
+    for (int index = 0; float& sample : samples) {
       sample = shape_(position(corner + unpack(index++, side)));
+    }
 
     for (int index = 0; index < brick * brick * brick; ++index) {
       const ivec3 cell = unpack(index, brick);
@@ -113,8 +114,9 @@ class Polygoniser {
 void Surface::append(const Surface& other) {
   const auto shift = static_cast<std::uint32_t>(points.size());
   points.insert(points.end(), other.points.begin(), other.points.end());
-  for (const auto& [a, b, c] : other.triangles)
+  for (const auto& [a, b, c] : other.triangles) {
     triangles.push_back({a + shift, b + shift, c + shift});
+  }
 }
 
 void Surface::drop_unused_points() {

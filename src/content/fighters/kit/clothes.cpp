@@ -17,8 +17,9 @@ Shape folded(const Shape& shape, float depth, float count, float slant) {
 // The points of a trail that hangs straight.
 std::vector<vec4> straight_line(vec3 from, vec3 to) {
   std::vector<vec4> line(Trail::links + 1);
-  for (int index = 0; vec4 & point : line)
+  for (int index = 0; vec4 & point : line) {
     point = {glm::mix(from, to, spread(index++, Trail::links + 1)), 0};
+  }
   return line;
 }
 

@@ -105,9 +105,10 @@ class FacePainter {
       if (face_.lips) paint(half(wide * 0.92F, 0.028F, 0.048F), *face_.lips, 2);
       const float corner = y + 0.016F - 0.05F * scowl_;
       paint(stroke({{0, y, 0.009F}, {wide * 0.55F, y, 0.009F}, {wide, corner, 0.005F}}), ink, 3);
-      if (!face_.lips)
+      if (!face_.lips) {
         paint(stroke({{0, y - 0.065F, 0.012F}, {wide * 0.45F, y - 0.06F, 0.003F}}),
               kit_.skin.shade(0.6F), 2);
+      }
       return;
     }
     const float drop = expression_ == Expression::fierce ? 0.1F : 0.06F;

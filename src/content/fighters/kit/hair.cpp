@@ -36,10 +36,8 @@ void combed_hair(Kit& kit, const Material& hair, vec3 gather) {
        {vec2(0, 33), vec2(26, 36), vec2(52, 28), vec2(80, 10), vec2(112, -8), vec2(150, -30)}) {
     const vec3 from = bearing(start.x, start.y);
     const auto along = [&](float share, float lift, float radius) {
-      return vec4(scalp(glm::mix(from, glm::normalize(gather), share) +
-                            y_axis * 0.25F * share * (1 - share),
-                        lift),
-                  radius);
+      const vec3 arch = y_axis * 0.25F * share * (1 - share);
+      return vec4(scalp(glm::mix(from, glm::normalize(gather), share) + arch, lift), radius);
     };
     locks.push_back(strand({along(0, -0.02F, 0.05F), along(0.3F, 0, 0.11F), along(0.6F, 0, 0.11F),
                             along(0.95F, 0, 0.07F)}));

@@ -124,8 +124,9 @@ void Kit::paint(Part part, const Drawing& drawing, const Brush& brush) {
   const Rigid frame = bind[brush.bone] * Rigid{vec3(0), rotation_of({0, brush.yaw, 0})};
   for (const auto& polygon : drawing) {
     std::vector<vec4> planes;
-    for (const vec3 edge : edges_of(polygon))
+    for (const vec3 edge : edges_of(polygon)) {
       planes.emplace_back(edge.x, edge.y, 0, edge.z * scale_of(brush.bone));
+    }
     planes.emplace_back(z_axis, 0);  // the near side only
     if (is_limb(brush.bone)) planes.emplace_back(-z_axis, 0.9F);
     add_paint(part, frame, planes, brush);
