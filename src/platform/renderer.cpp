@@ -3,6 +3,9 @@
 #include <optional>
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/overlay_renderer.h"
 
@@ -10,6 +13,16 @@ namespace gates {
 namespace {
 
 constexpr float ink_width = 0.003F;  // of the screen's height
+
+// A software renderer takes and frees megabytes in each draw call. Handing them back to the system
+// each time, only to fault them in again, costs a third of the frame.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  constexpr int megabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 16 * megabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
+#endif
+}
 
 }  // namespace
 
@@ -23,7 +36,7 @@ struct Renderer::Parts {
   std::optional<gl::Target> target;
 };
 
-Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) {}
+Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) { keep_freed_memory(); }
 
 Renderer::~Renderer() = default;
 

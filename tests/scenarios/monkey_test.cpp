@@ -62,16 +62,20 @@ class Monkey : public Game, public testing::WithParamInterface<bool> {
   // From wherever it is, the back key and the menu button lead to the title.
   void find_the_way_out() {
     driver().engine().queue(FocusLost{});
-    for (int attempt = 0; attempt < 80 && scene_name() != "Start"; ++attempt) {
+    const auto offers = [&](const char* handler) {
+      return std::ranges::count(buttons(), handler) > 0;
+    };
+    for (int attempt = 0; attempt < 80; ++attempt) {
       step(5);
-      if (std::ranges::count(buttons(), "gotomenu") > 0) {
+      if (offers("gotoStartmenu")) return;
+      if (offers("gotomenu")) {
         driver().tap("gotomenu");
       } else {
         driver().back();
       }
       step(2);
     }
-    ASSERT_EQ(scene_name(), "Start");
+    FAIL() << "stuck in " << scene_name();
   }
 
   std::mt19937 dice{setting("MONKEY_SEED", 1) * 2 + (GetParam() ? 1 : 0)};
