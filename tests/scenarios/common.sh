@@ -2,7 +2,14 @@
 set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+clean_up() {
+  # The latest first: a game whose X server goes before it spins in the driver for ever.
+  for job in $(jobs -p | tac); do
+    kill "$job" 2>/dev/null && wait "$job" || true
+  done
+  rm -rf "$work"
+}
+trap clean_up EXIT
 cd "$work"
 
 # Mesa keeps memory until the process ends. The tests without a window do look for leaks.
@@ -10,6 +17,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
   echo "FAILED: $*" >&2
+  [[ ! -f errors.log ]] || cat errors.log >&2
   exit 1
 }
 

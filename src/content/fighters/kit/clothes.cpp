@@ -98,7 +98,7 @@ Part shirt(Kit& kit, const Material& cloth, const Shirt& cut) {
   const Part part = kit.add(shape, cloth);
   if (cut.trim) {
     kit.paint(part, stroke({{0, cut.neckline - 0.1F, 0.09F}, {neck + 0.1F, 2.42F, 0.09F}}),
-              {.material = *cut.trim});
+              {.material = *cut.trim, .layer = 3});
     if (cut.sleeve > 0) kit.band(part, last, end - 0.05F, end + 0.13F, *cut.trim);
   }
   return part;
