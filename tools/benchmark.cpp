@@ -32,8 +32,8 @@ struct Game {
   PreparingHost host{{1280, 720}, log};
   Driver driver{host, log, {}};
 
-  Renderer::Cost draw() {
-    const Renderer::Cost cost = host.renderer().draw(driver.engine().snapshot());
+  DrawCounts draw() {
+    const DrawCounts cost = host.renderer().draw(driver.engine().snapshot());
     Renderer::finish();
     return cost;
   }
@@ -77,10 +77,10 @@ void drawn_frame(benchmark::State& state) {
   Game game;
   game.begin_fight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Bot bot(game.driver, Bot::Kind::masher);
-  Renderer::Cost most = game.draw();
+  DrawCounts most = game.draw();
   while (state.KeepRunning()) {
     play_busy_frame(game, bot);
-    const Renderer::Cost cost = game.draw();
+    const DrawCounts cost = game.draw();
     most = {std::max(most.draw_calls, cost.draw_calls), std::max(most.triangles, cost.triangles)};
   }
   state.counters = {{"draw_calls", most.draw_calls},

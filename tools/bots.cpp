@@ -29,7 +29,7 @@ void Bot::play_frame() {
 }
 
 bool Bot::controls_are_up() const {
-  const auto& panels = driver_.scene().find("Referee")->get<Gamemanager>()->touchcontrol;
+  const auto& panels = driver_.referee().touchcontrol;
   return panels.front()->shown() && !panels[Gamemanager::defeat_panel]->shown();
 }
 
@@ -38,9 +38,9 @@ Bot::Outcome Bot::play_out() {
   Outcome outcome;
   for (int frame = 0; frame < patience && !outcome.won && !outcome.lost; ++frame) {
     play_frame();
-    const auto referee = driver_.scene().find("Referee")->get<Gamemanager>();
-    outcome = {referee->touchcontrol[Gamemanager::victory_panel]->shown(),
-               referee->touchcontrol[Gamemanager::defeat_panel]->shown(), referee->timing};
+    const Gamemanager& referee = driver_.referee();
+    outcome = {referee.touchcontrol[Gamemanager::victory_panel]->shown(),
+               referee.touchcontrol[Gamemanager::defeat_panel]->shown(), referee.timing};
   }
   if (std::exchange(blocking_, false)) driver_.up("BlockPlayer");
   return outcome;

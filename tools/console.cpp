@@ -40,15 +40,14 @@ Json fight_state(Driver& driver) {
   for (const auto parameter : attack_parameters) {
     if (opponent.get<Animator>()->get(parameter) != 0) requests.push_back(parameter);
   }
-  Json state{
-      {"gate", StartTimer::fightStart},
-      {"won", Gamemanager::iswin},
-      {"lost", Gamemanager::islose},
-      {"paused", Gamemanager::ispause},
-      {"clock", shortest_decimal(driver.scene().find("Referee")->get<Gamemanager>()->timing)},
-      {"attack_clock", shortest_decimal(opponent.get<EnemyAI>()->aiAttacknumber)},
-      {"player", fighter_state(driver.player(), PlayerHealth::PlayerHealthnum)},
-      {"opponent", fighter_state(opponent, AiHealth::AiHealthnum)}};
+  Json state{{"gate", StartTimer::fightStart},
+             {"won", Gamemanager::iswin},
+             {"lost", Gamemanager::islose},
+             {"paused", Gamemanager::ispause},
+             {"clock", shortest_decimal(driver.referee().timing)},
+             {"attack_clock", shortest_decimal(opponent.get<EnemyAI>()->aiAttacknumber)},
+             {"player", fighter_state(driver.player(), PlayerHealth::PlayerHealthnum)},
+             {"opponent", fighter_state(opponent, AiHealth::AiHealthnum)}};
   state["opponent"]["requests"] = requests;
   return state;
 }

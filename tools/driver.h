@@ -8,6 +8,7 @@
 #include "content/game.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
+#include "match/referee.h"
 
 namespace gates {
 
@@ -40,6 +41,7 @@ class Driver {
   [[nodiscard]] bool in_fight() { return scene().name() == "level2"; }
   [[nodiscard]] Object& player() { return *scene().find_tagged("Player"); }
   [[nodiscard]] Object& opponent() { return *scene().find_tagged("enemy"); }
+  [[nodiscard]] Gamemanager& referee() { return *scene().find("Referee")->get<Gamemanager>(); }
   // The handlers that a finger can reach now, in alphabetical order.
   [[nodiscard]] std::vector<std::string> buttons();
   [[nodiscard]] std::vector<std::string> texts();

@@ -82,9 +82,4 @@ class Target {
   Framebuffer drawn_, resolved_;
 };
 
-struct DrawCounts {
-  int draw_calls = 0;
-  int triangles = 0;
-};
-
 }  // namespace gates::gl

@@ -20,7 +20,7 @@ Rect centred(vec2 size, const Rect& within) { return {within.centre() - size / 2
 
 }  // namespace
 
-OverlayRenderer::OverlayRenderer(TextureCache& textures, gl::DrawCounts& counts)
+OverlayRenderer::OverlayRenderer(TextureCache& textures, DrawCounts& counts)
     : textures_(textures), counts_(counts), blank_({1, 1}, &white_pixel) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, corners_);

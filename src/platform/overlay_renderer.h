@@ -9,7 +9,7 @@ namespace gates {
 // Draws flat pictures and text on to the window.
 class OverlayRenderer {
  public:
-  OverlayRenderer(TextureCache& textures, gl::DrawCounts& counts);
+  OverlayRenderer(TextureCache& textures, DrawCounts& counts);
 
   // `backdrop` is the drawn stage, which fills the screen under everything else.
   void draw(const gl::Texture& backdrop, const Snapshot& snapshot);
@@ -27,7 +27,7 @@ class OverlayRenderer {
   void submit(const gl::Texture& texture, std::span<const Quad> quads, Colour tint, float spin = 0);
 
   TextureCache& textures_;
-  gl::DrawCounts& counts_;
+  DrawCounts& counts_;
   gl::Program program_{"quad.vert", "quad.frag"};
   gl::VertexArray layout_;
   gl::Buffer corners_;

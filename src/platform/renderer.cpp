@@ -29,7 +29,7 @@ void keep_freed_memory() {
 struct Renderer::Parts {
   explicit Parts(Log& log) : textures(stages, log) {}
 
-  gl::DrawCounts counts;
+  DrawCounts counts;
   StageRenderer stages{counts};
   TextureCache textures;
   OverlayRenderer overlay{textures, counts};
@@ -40,7 +40,7 @@ Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) { keep_freed
 
 Renderer::~Renderer() = default;
 
-Renderer::Cost Renderer::draw(const Snapshot& snapshot) {
+DrawCounts Renderer::draw(const Snapshot& snapshot) {
   auto& [counts, stages, textures, overlay, target] = *parts_;
   textures.begin_frame(snapshot.screen_size);
   // Portraits have targets of their own, so they cannot be drawn in the midst of the overlay.
@@ -53,7 +53,7 @@ Renderer::Cost Renderer::draw(const Snapshot& snapshot) {
   const glm::ivec2 size = snapshot.screen_size;
   if (!target || target->size() != size) target.emplace(size);
   overlay.draw(stages.draw(snapshot.stage, *target, ink_width), snapshot);
-  return {counts.draw_calls, counts.triangles};
+  return counts;
 }
 
 bool Renderer::prepare(const Sprite& sprite) {

@@ -5,21 +5,17 @@
 
 #include "engine/log.h"
 #include "engine/snapshot.h"
+#include "platform/draw_counts.h"
 
 namespace gates {
 
 // Draws snapshots. It needs a `Window`, which must outlive it.
 class Renderer {
  public:
-  struct Cost {
-    int draw_calls;
-    int triangles;
-  };
-
   explicit Renderer(Log& log);
   ~Renderer();
 
-  Cost draw(const Snapshot& snapshot);
+  DrawCounts draw(const Snapshot& snapshot);
   // Draws a portrait ahead of its first use. False if there was nothing to do.
   bool prepare(const Sprite& sprite);
   // Waits until the picture is really there.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/stage.h"
+#include "platform/draw_counts.h"
 #include "platform/gl.h"
 
 namespace gates {
@@ -12,7 +13,7 @@ namespace gates {
 // Draws stages: scenery, floor shadows, cel-shaded and inked models, then haze and effects.
 class StageRenderer {
  public:
-  explicit StageRenderer(gl::DrawCounts& counts) : counts_(counts) {}
+  explicit StageRenderer(DrawCounts& counts) : counts_(counts) {}
 
   // `ink` is the width of outlines, as a fraction of the picture's height.
   gl::Texture& draw(const Stage& stage, gl::Target& target, float ink);
@@ -43,7 +44,7 @@ class StageRenderer {
   void draw_ink(const Stage& stage, const std::vector<Visible>& all, float ink);
   void draw_shadows(const Stage& stage, const std::vector<Visible>& all);
 
-  gl::DrawCounts& counts_;
+  DrawCounts& counts_;
   gl::Program flat_{"flat.vert", "flat.frag"};
   gl::Program cel_{"cel.vert", "cel.frag"};
   gl::Program ink_{"ink.vert", "flat.frag"};

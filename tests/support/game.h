@@ -56,7 +56,7 @@ class Game : public testing::Test {
   std::vector<std::string> buttons() { return driver().buttons(); }
   Preferences& prefs() { return driver().preferences(); }
   Clock& clock() { return driver().engine().services().clock; }
-  Gamemanager& referee() { return *driver().scene().find("Referee")->get<Gamemanager>(); }
+  Gamemanager& referee() { return driver().referee(); }
   bool shown(Gamemanager::Slot slot) { return referee().touchcontrol[slot]->shown(); }
   Animator& player() { return *driver().player().get<Animator>(); }
   Animator& opponent() { return *driver().opponent().get<Animator>(); }

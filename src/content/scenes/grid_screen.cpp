@@ -29,7 +29,7 @@ class GridPage : public Script {
 
 // Exactly under the level's invisible button.
 void add_card(Object& page, int level, int highest_beaten) {
-  const Fighter fighter = opponent_order.at(static_cast<std::size_t>(level) - 1);
+  const Fighter fighter = fighter_at_level(level).value();
   const vec2 corner = 1.0F / grid_cell(level).button_corner;
   Object& card = group(page, {corner, corner, anchor::top_left}, "Level " + std::to_string(level));
   auto& size = card.add<positionresetacoinpont>();
