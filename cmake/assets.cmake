@@ -23,7 +23,7 @@ copy_asset(${HEADING_FONT} fonts/BebasNeue-Bold.otf)
 copy_asset(${PROSE_FONT} fonts/Yrsa-Medium.ttf)
 
 add_executable(bake_models tools/bake_models.cpp)
-target_link_libraries(bake_models PRIVATE gates_fighters Threads::Threads)
+target_link_libraries(bake_models PRIVATE gates_sculptor Threads::Threads)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/models.stamp
   COMMAND bake_models ${ASSET_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/models.stamp

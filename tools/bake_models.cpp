@@ -6,11 +6,10 @@
 #include <fstream>
 #include <future>
 #include <iostream>
-
 #include <thread>
 
-#include "content/fighters/kit/kit.h"
-#include "content/fighters/look.h"
+#include "content/costumes/wardrobe.h"
+#include "content/physique/builds.h"
 #include "engine/mesh_file.h"
 
 namespace {
@@ -18,12 +17,9 @@ namespace {
 using namespace gates;
 
 void bake(Fighter fighter, const std::filesystem::path& assets) {
-  const Look& look = look_of(fighter);
-  Kit kit(look.build);
-  look.dress(kit);
   const std::filesystem::path path = assets / model_path(fighter);
   std::ofstream file(path, std::ios::binary);
-  if (!(file << encode_mesh(kit.finish())).flush()) {
+  if (!(file << encode_mesh(sculpt(fighter))).flush()) {
     throw std::runtime_error("cannot write " + path.string());
   }
 }

@@ -9,11 +9,11 @@ namespace {
 float miss_of(const Figure& attacker, Zone zone, const Figure& defender) {
   const Look& look = attacker.look();
   const vec3 tip = attacker.to_world() *
-                   vec4(tip_of(look.style.move(zone).striker, look.build, attacker.frames()), 1);
+                   vec4(tip_of(look.style.move(zone).striker, look.build(), attacker.frames()), 1);
   float nearest = 1e9F;
-  for (const vec4 ball : silhouette_of(defender.look().build, defender.frames())) {
+  for (const vec4 ball : silhouette_of(defender.look().build(), defender.frames())) {
     const vec3 centre = defender.to_world() * vec4(vec3(ball), 1);
-    nearest = glm::min(nearest, glm::distance(tip, centre) - ball.w * defender.look().build.size);
+    nearest = glm::min(nearest, glm::distance(tip, centre) - ball.w * defender.look().build().size);
   }
   return nearest;
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/arena/dusk.h"
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates::arena {
 namespace {

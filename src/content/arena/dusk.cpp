@@ -1,6 +1,6 @@
 #include "content/arena/dusk.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates::arena {
 

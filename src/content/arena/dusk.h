@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/sculpt/painter.h"
+#include "content/drawing/painter.h"
 
 // What the parts of the arena share: its palette, its light and its plan. The fighters stand
 // along x at depths of 2 to 5, and the camera looks at them from +z.

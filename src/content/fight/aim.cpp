@@ -10,13 +10,39 @@ using enum Striker;
 bool is_a_hand(Striker striker) {
   return striker == lead_hand || striker == rear_hand || striker == both_hands;
 }
-bool is_a_kick(Striker striker) {
-  return striker == lead_foot || striker == rear_foot || striker == rear_knee;
-}
+bool is_a_foot(Striker striker) { return striker == lead_foot || striker == rear_foot; }
+bool is_a_kick(Striker striker) { return is_a_foot(striker) || striker == rear_knee; }
 bool is_a_joint(Striker striker) {
   return striker == lead_elbow || striker == rear_elbow || striker == rear_knee;
 }
 bool is_the_trunk(Striker striker) { return striker == brow || striker == shoulder; }
+
+// A limb can be steered a long way, but the hips only a little.
+vec3 within_range(vec3 offset, Striker striker) {
+  return is_the_trunk(striker) ? glm::clamp(offset, -0.8F, 0.3F) : glm::clamp(offset, -2.2F, 2.2F);
+}
+
+// A kick lands straight.
+void straighten_leg(Aim& aim, const Frames& frames, const Skeleton& skeleton) {
+  const std::size_t side = aim.striker == lead_foot ? 0 : left_to_right;
+  const float span =
+      glm::distance(frames[left_thigh + side].position, frames[left_foot + side].position);
+  aim.limb.z += (skeleton.thigh + skeleton.shin) * 0.995F - span;
+}
+
+// The arm takes up some of the distance itself: bent at close quarters, and longer from afar,
+// where a short hook would walk the fighter into the other's body.
+void share_step_with_arm(Aim& aim, const Pose& impact, const Skeleton& skeleton) {
+  const Arm& arm = aim.striker == lead_hand ? impact.lead_arm : impact.rear_arm;
+  const float slack = glm::max(0.9F - arm.hand.z, 0.0F) * (skeleton.upper_arm + skeleton.forearm);
+  aim.limb.z = aim.step < 0 ? glm::max(aim.step, -0.35F) : glm::min(aim.step / 2, slack);
+  aim.step -= aim.limb.z;
+}
+
+void step_up_to(Aim& aim, vec4 ball, vec3 tip) {
+  aim.contact = {ball.x, tip.y, ball.z - ball.w * 0.9F};
+  aim.step += aim.contact.z - tip.z;
+}
 
 }  // namespace
 
@@ -52,42 +78,26 @@ vec3 tip_of(Striker striker, const Build& build, const Frames& frames) {
   return frames[left_arm].position + z_axis * 0.35F * build.arms;
 }
 
-// Tries the blow a few times, each time taking up what it missed by. A limb that cannot get as
-// high or as low as the zone strikes whatever part of the body is level with it.
+// Tries the blow a few times, each time taking up what it missed by.
 Aim Aim::at(const Silhouette& target, Zone zone, Striker striker, const Pose& impact,
             const Skeleton& skeleton) {
-  constexpr int tries = 4;
+  constexpr int tries = 3;
+  const vec4 ball = ball_of(target, zone);
   Aim aim{.striker = striker};
-  vec4 ball = ball_of(target, zone);
-  for (int attempt = 1; attempt <= tries; ++attempt) {
-    const Frames frames = solve(skeleton, aim.applied(impact, skeleton));
+  const auto try_it = [&] { return solve(skeleton, aim.applied(impact, skeleton)); };
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const Frames frames = try_it();
     const vec3 tip = tip_of(striker, skeleton.build, frames);
-    if (attempt == tries) {
-      ball = *std::ranges::min_element(
-          target, {}, [&](const vec4& other) { return glm::abs(other.y - tip.y); });
-    }
-    aim.contact = {ball.x, tip.y, ball.z - ball.w * 0.9F};
-    aim.step += aim.contact.z - tip.z;
-    if (attempt == tries) break;
-    aim.limb += vec3(ball.x - tip.x, ball.y - tip.y, 0);
-    aim.limb = is_the_trunk(striker) ? glm::clamp(aim.limb, -0.8F, 0.3F)
-                                     : glm::clamp(aim.limb, -2.2F, 2.2F);
-    if (striker == lead_foot || striker == rear_foot) {
-      const std::size_t side = striker == lead_foot ? 0 : left_to_right;
-      const float span =
-          glm::distance(frames[left_thigh + side].position, frames[left_foot + side].position);
-      aim.limb.z += (skeleton.thigh + skeleton.shin) * 0.995F - span;  // A kick lands straight.
-    }
-    // The arm takes up some of the distance itself: bent at close quarters, and longer from afar,
-    // where a short hook would walk the fighter into the other's body.
-    if (attempt == 1 && is_a_hand(striker)) {
-      const Arm& arm = striker == lead_hand ? impact.lead_arm : impact.rear_arm;
-      const float slack =
-          glm::max(0.9F - arm.hand.z, 0.0F) * (skeleton.upper_arm + skeleton.forearm);
-      aim.limb.z = aim.step < 0 ? glm::max(aim.step, -0.35F) : glm::min(aim.step / 2, slack);
-      aim.step -= aim.limb.z;
-    }
+    step_up_to(aim, ball, tip);
+    aim.limb = within_range(aim.limb + vec3(ball.x - tip.x, ball.y - tip.y, 0), striker);
+    if (is_a_foot(striker)) straighten_leg(aim, frames, skeleton);
+    if (is_a_hand(striker) && attempt == 0) share_step_with_arm(aim, impact, skeleton);
   }
+
+  // A limb that cannot get as high or as low as the zone strikes whatever is level with it.
+  const vec3 tip = tip_of(striker, skeleton.build, try_it());
+  const auto height_off = [&](const vec4& other) { return glm::abs(other.y - tip.y); };
+  step_up_to(aim, std::ranges::min(target, {}, height_off), tip);
   return aim;
 }
 

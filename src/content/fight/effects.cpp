@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "content/sculpt/curve.h"
-#include "content/sculpt/painter.h"
+#include "content/drawing/curve.h"
+#include "content/drawing/painter.h"
 #include "engine/model.h"
 #include "match/scene_scripts.h"
 

@@ -123,27 +123,28 @@ void Figure::take_position() {
     const vec3 gap = rival_->object().local_position * floor - wanted;
     const float distance = glm::length(gap);
     if (distance > 0) forward_ = gap / distance;
-    const float shortfall = room_needed(look_.build) + room_needed(rival_->look_.build) - distance;
+    const float shortfall =
+        room_needed(look_.build()) + room_needed(rival_->look_.build()) - distance;
     wanted -= forward_ * glm::max(shortfall / 2, 0.0F);
   }
   const vec3 before = stand_.value_or(wanted);
   stand_ = glm::mix(before, wanted, 0.4F);
-  footwork_.advance(glm::dot(*stand_ - before, forward_) / look_.build.size);
+  footwork_.advance(glm::dot(*stand_ - before, forward_) / look_.build().size);
 
   Object& body = model->object();
   body.set_world({*stand_, glm::angleAxis(glm::atan(forward_.x, forward_.z), y_axis)});
-  body.scale = vec3(side_ == Side::player ? 1 : -1, 1, 1) * look_.build.size;
+  body.scale = vec3(side_ == Side::player ? 1 : -1, 1, 1) * look_.build().size;
 }
 
 // In this fighter's space.
 Silhouette Figure::rival_silhouette() const {
   const mat4 from_rival = glm::inverse(to_world()) * rival_->to_world();
-  const Build& build = rival_->look_.build;
+  const Build& build = rival_->look_.build();
   const float forearms = rival_->animator_->tagged("guard") ? 0.75F : 0;
   Silhouette body = silhouette_of(build, rival_->frames());
   for (vec4& ball : body) {
     ball = {vec3(from_rival * vec4(vec3(ball), 1)),
-            (ball.w + forearms) * build.size / look_.build.size};
+            (ball.w + forearms) * build.size / look_.build().size};
   }
   return body;
 }

@@ -14,7 +14,7 @@ void FollowCamera::on_start() {
     const auto fighter = scene().find_tagged(tag);
     if (!fighter) continue;
     figures_.push_back(fighter->get<Figure>());
-    tallest_ = glm::max(tallest_, figures_.back()->look().build.size);
+    tallest_ = glm::max(tallest_, figures_.back()->look().build().size);
   }
 }
 

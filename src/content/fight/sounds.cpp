@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

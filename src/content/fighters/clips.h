@@ -4,9 +4,6 @@
 
 namespace gates {
 
-// The variants of a fighter's mesh.
-enum class Expression : std::size_t { calm, fierce, hurt };
-
 // The seconds into an attack state at which its key poses fall.
 struct AttackTiming {
   float loaded;
@@ -21,7 +18,6 @@ class Clips {
  public:
   explicit Clips(const Style& style) : style_(style), guard_(Pose{} + style.stance.guard) {}
 
-  [[nodiscard]] const Pose& guard() const { return guard_; }
   [[nodiscard]] Pose impact(Zone zone) const;
 
   [[nodiscard]] Pose idle(float time) const;

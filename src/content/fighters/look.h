@@ -1,29 +1,22 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "content/fighters/moves.h"
-#include "roster/fighter.h"
+#include "content/physique/builds.h"
 
 namespace gates {
 
-class Kit;
-
-// Everything that makes one fighter look and move as it does. They are all in cast.cpp.
+// How one fighter is presented, and how it moves.
 struct Look {
   Fighter fighter;
   std::string_view epithet;
   Colour accent;  // behind its portrait
-  Build build;
   Style style;
-  void (*dress)(Kit&);
+
+  [[nodiscard]] const Build& build() const { return build_of(fighter); }
 };
 
 const Look& look_of(Fighter fighter);
-
-// Sculpting takes seconds, so it is done when the game is built and the game reads the file.
-inline std::string model_path(Fighter fighter) {
-  return "models/" + std::string(short_name(fighter)) + ".mesh";
-}
 
 }  // namespace gates

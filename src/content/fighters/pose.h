@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/fighters/skeleton.h"
+#include "content/physique/skeleton.h"
 
 namespace gates {
 

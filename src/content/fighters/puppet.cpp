@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {
@@ -22,7 +22,7 @@ vec3 transformed(const mat4& matrix, vec3 point) { return matrix * vec4(point, 1
 
 }  // namespace
 
-Puppet::Puppet(const Look& look) : skeleton_(look.build), bind_(skeleton_.bind_pose()) {}
+Puppet::Puppet(const Look& look) : skeleton_(look.build()), bind_(skeleton_.bind_pose()) {}
 
 Rigid Puppet::motion_of(std::size_t bone, const Frames& frames) const {
   return frames.at(bone) * bind_.at(bone).inverse();

@@ -31,7 +31,7 @@ Stage portrait_stage(Resources& resources, Fighter fighter) {
   const auto mesh = resources.find_mesh(model_path(fighter));
   if (!mesh) return {};
   const Look& look = look_of(fighter);
-  const Pose pose{.chest = {-look.build.hunch * 0.5F, -6, 0},
+  const Pose pose{.chest = {-look.build().hunch * 0.5F, -6, 0},
                   .head = {5, 0, 0},
                   .lead_arm = {{0.2, -0.95, 0}},
                   .rear_arm = {{-0.2, -0.95, 0}},
@@ -42,7 +42,7 @@ Stage portrait_stage(Resources& resources, Fighter fighter) {
   const vec3 face = world * vec4(solve(puppet.skeleton(), pose)[head_bone] * vec3(0, 0.5, 0.12), 1);
 
   constexpr float distance = 14;
-  const float height = 1.2F + 1.15F * look.build.head + 0.3F * (look.build.neck - 1);
+  const float height = 1.2F + 1.15F * look.build().head + 0.3F * (look.build().neck - 1);
   return {.eye = looking(face + z_axis * distance, face),
           .lens = {glm::degrees(height / distance)},
           .props = {{mesh, world, {.bones = puppet.bones(*mesh, pose, world, 0)}}}};

@@ -66,7 +66,7 @@ Object& add_showpiece(Object& parent, Fighter fighter, Side side, vec3 position,
   Object& figure = parent.child(std::string(short_name(fighter)));
   figure.local_position = position;
   figure.local_rotation = rotation_of({0, 66 * facing, 0});
-  figure.scale = vec3(facing, 1, 1) * look.build.size;
+  figure.scale = vec3(facing, 1, 1) * look.build().size;
   figure.add<Model>(model_path(fighter), Shading::cel);
   figure.add<Showpiece>(look, shadow_boxes);
   return figure;

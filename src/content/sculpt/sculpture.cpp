@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "content/sculpt/drawing.h"
+#include "content/drawing/drawing.h"
 #include "content/sculpt/surface.h"
 
 namespace gates {

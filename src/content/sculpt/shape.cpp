@@ -1,6 +1,6 @@
 #include "content/sculpt/shape.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/hair.h"
+#include "content/costumes/hair.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

@@ -1,7 +1,7 @@
 // The painted features of a head, once for each expression. Only the left half is drawn.
 
-#include "content/fighters/clips.h"
-#include "content/fighters/kit/head.h"
+#include "content/costumes/head.h"
+#include "content/physique/builds.h"
 
 namespace gates {
 namespace {

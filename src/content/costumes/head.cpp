@@ -1,4 +1,4 @@
-#include "content/fighters/kit/head.h"
+#include "content/costumes/head.h"
 
 namespace gates {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/armour.h"
+#include "content/costumes/armour.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

@@ -1,12 +1,14 @@
-// The eighteen fighters: what each is made of, and how each fights.
+// What each of the eighteen fighters is made of.
 
-#include "content/fighters/kit/armour.h"
-#include "content/fighters/kit/body.h"
-#include "content/fighters/kit/clothes.h"
-#include "content/fighters/kit/hair.h"
-#include "content/fighters/kit/head.h"
-#include "content/fighters/kit/headgear.h"
-#include "content/fighters/look.h"
+#include "content/costumes/wardrobe.h"
+
+#include "content/costumes/armour.h"
+#include "content/costumes/body.h"
+#include "content/costumes/clothes.h"
+#include "content/costumes/hair.h"
+#include "content/costumes/head.h"
+#include "content/costumes/headgear.h"
+#include "content/physique/builds.h"
 
 namespace gates {
 namespace {
@@ -19,37 +21,6 @@ constexpr Material leather = matte(0x6A3B26);
 constexpr Material black_hair = sheen(0x2A2138);
 constexpr Material ruby = metal(0xE0283C);
 constexpr Material red_lips = matte(0xB5303F);
-
-constexpr Build woman(float size, float strength) {
-  return {.size = size,
-          .shoulders = 0.73F + 0.09F * strength,
-          .chest = 0.78F + 0.05F * strength,
-          .waist = 0.7F + 0.1F * strength,
-          .hips = 1.04F,
-          .arms = 0.7F + 0.14F * strength,
-          .legs = 0.9F + 0.09F * strength,
-          .neck = 0.7F + 0.06F * strength,
-          .head = 1,
-          .hands = 0.8F,
-          .arm_length = 0.97F,
-          .leg_length = 1.06F,
-          .muscle = 0.6F * strength,
-          .bust = 1.08F};
-}
-
-constexpr Build orc_build{.size = 1.05F,
-                          .shoulders = 1.36F,
-                          .chest = 1.45F,
-                          .waist = 1.4F,
-                          .hips = 1.2F,
-                          .arms = 1.55F,
-                          .legs = 1.25F,
-                          .neck = 1.6F,
-                          .head = 1.08F,
-                          .hands = 1.45F,
-                          .arm_length = 1.14F,
-                          .leg_length = 0.92F,
-                          .hunch = 22};
 
 void dress_mitra(Kit& kit) {
   muscle_lines(kit, body(kit, matte(0xCF8B58)));
@@ -389,61 +360,39 @@ void dress_akahime(Kit& kit) {
   shoes(kit, ivory);
 }
 
-using namespace moves;
+struct Costume {
+  Fighter fighter;
+  void (*dress)(Kit&);
+};
 
-// Each style's moves land on the head, the chest, the belly and the flank, in that order.
-// clang-format off
-constexpr PerFighter<Look> cast{{
-    {Fighter::Mitra, "The Open Road", rgb(0xE08A2A),
-     {.shoulders = 1.04, .arms = 1.1, .hands = 1.1},
-     {stances::boxer, {&hook, &jab, &cross, &shovel_hook}}, dress_mitra},
-    {Fighter::Ina, "The River Dancer", rgb(0x2AB5B0), woman(0.95, 0),
-     {stances::dancer, {&high_kick, &palm, &side_kick, &spinning_kick}}, dress_ina},
-    {Fighter::Ninjuto, "The Red Whisper", rgb(0xB8405A),
-     {.size = 0.99, .shoulders = 0.9, .chest = 0.88, .waist = 0.84, .hips = 0.9, .arms = 0.82, .legs = 0.88, .neck = 0.9, .hands = 0.95, .muscle = 0.5},
-     {stances::shadow, {&backhand, &chop, &spear_hand, &roundhouse}}, dress_ninjuto},
-    {Fighter::Guepadra, "The Swift Claw", rgb(0x5E9E48), woman(1.0, 0.35),
-     {stances::feral, {&spinning_kick, &claw, &rake, &roundhouse}}, dress_guepadra},
-    {Fighter::Kayta, "The Winter Guard", rgb(0x4C8AE8), woman(1.02, 0.5),
-     {stances::clinch, {&rising_elbow, &elbow, &knee, &roundhouse}}, dress_kayta},
-    {Fighter::Aghori, "The Ash Wanderer", rgb(0xB8642E),
-     {.size = 1.02, .shoulders = 0.86, .chest = 0.84, .waist = 0.72, .hips = 0.82, .arms = 0.68, .legs = 0.72, .neck = 0.8, .arm_length = 1.08, .muscle = 0.8, .hunch = 8},
-     {stances::swaying, {&slap, &palm, &twin_palms, &rake}}, dress_aghori},
-    {Fighter::Akshra, "The Unbroken", rgb(0xE0A03A), woman(1.0, 1),
-     {stances::upright, {&spinning_fist, &cross, &side_kick, &spinning_kick}}, dress_akshara},
-    {Fighter::Orc, "The Iron Shoulder", rgb(0x5E7890), orc_build,
-     {stances::brute, {&hook, &haymaker, &shovel_hook, &stomp}}, dress_orc},
-    {Fighter::AkshraBlack, "The Long Shadow", rgb(0x8A48D8), woman(1.0, 1),
-     {stances::stalking, {&spinning_fist, &backhand, &cross, &spinning_kick}}, dress_black_akshara},
-    {Fighter::Jitantak, "The Bronze Wall", rgb(0x3E8E9E),
-     {.size = 1.04, .shoulders = 1.12, .chest = 1.12, .waist = 1.1, .hips = 1.05, .arms = 1.15, .legs = 1.1, .neck = 1.15, .hands = 1.15},
-     {stances::soldier, {&cross, &lunge, &shovel_hook, &jab}}, dress_jitantak},
-    {Fighter::Durja, "The Lord of the Pass", rgb(0xD8A048),
-     {.size = 1.04, .shoulders = 1.24, .chest = 1.3, .waist = 1.45, .hips = 1.25, .arms = 1.28, .legs = 1.18, .neck = 1.3, .hands = 1.3, .leg_length = 0.96, .muscle = 0.6},
-     {stances::soldier, {&haymaker, &hook, &front_kick, &shovel_hook}}, dress_durja},
-    {Fighter::OrcGreen, "The Bone Breaker", rgb(0x9A4E78), orc_build,
-     {stances::brute, {&headbutt, &hammer, &shovel_hook, &charge}}, dress_green_orc},
-    {Fighter::kumbhakarna, "The Great Sleeper", rgb(0x3E9E70),
-     {.size = 1.2, .shoulders = 1.3, .chest = 1.4, .waist = 1.6, .hips = 1.5, .arms = 1.5, .legs = 1.42, .neck = 1.6, .hands = 1.45, .leg_length = 0.86, .muscle = 0.2, .belly = 1},
-     {stances::colossus, {&slap, &palm, &stomp, &backhand}}, dress_kumbhakarna},
-    {Fighter::Mahishasur, "The Horned Storm", rgb(0xC8483A),
-     {.size = 1.13, .shoulders = 1.45, .chest = 1.5, .waist = 1.35, .hips = 1.25, .arms = 1.6, .legs = 1.35, .neck = 1.85, .head = 1.12, .hands = 1.45, .arm_length = 1.08, .leg_length = 0.95, .hunch = 12},
-     {stances::brute, {&hammer, &gore, &uppercut, &charge}}, dress_mahishasur},
-    {Fighter::Om, "The Still Mind", rgb(0x4E78C8),
-     {.size = 1.04, .shoulders = 1.16, .chest = 1.15, .waist = 1.08, .arms = 1.24, .legs = 1.05, .neck = 1.2, .hands = 1.15},
-     {stances::monk, {&palm, &rear_palm, &twin_palms, &spear_hand}}, dress_om},
-    {Fighter::Jaya, "The Emerald Queen", rgb(0xD8B04A), woman(1.01, 0.5),
-     {stances::duellist, {&backhand, &lunge, &cross, &side_kick}}, dress_jaya},
-    {Fighter::Sakti, "The Living Ember", rgb(0x6A3A9A), woman(1.0, 1.1),
-     {stances::boxer, {&uppercut, &hook, &shovel_hook, &knee}}, dress_sakti},
-    {Fighter::Akahime, "The Scarlet Fox", rgb(0x4A4AA8), woman(0.97, 0),
-     {stances::courtly, {&crescent_kick, &backhand, &slap, &spinning_fist}}, dress_akahime},
+constexpr PerFighter<Costume> costumes{{
+    {Fighter::Mitra, dress_mitra},
+    {Fighter::Ina, dress_ina},
+    {Fighter::Ninjuto, dress_ninjuto},
+    {Fighter::Guepadra, dress_guepadra},
+    {Fighter::Kayta, dress_kayta},
+    {Fighter::Aghori, dress_aghori},
+    {Fighter::Akshra, dress_akshara},
+    {Fighter::Orc, dress_orc},
+    {Fighter::AkshraBlack, dress_black_akshara},
+    {Fighter::Jitantak, dress_jitantak},
+    {Fighter::Durja, dress_durja},
+    {Fighter::OrcGreen, dress_green_orc},
+    {Fighter::kumbhakarna, dress_kumbhakarna},
+    {Fighter::Mahishasur, dress_mahishasur},
+    {Fighter::Om, dress_om},
+    {Fighter::Jaya, dress_jaya},
+    {Fighter::Sakti, dress_sakti},
+    {Fighter::Akahime, dress_akahime},
 }};
-// clang-format on
-static_assert(in_roster_order(cast));
+static_assert(in_roster_order(costumes));
 
 }  // namespace
 
-const Look& look_of(Fighter fighter) { return cast[index_of(fighter)]; }
+Mesh sculpt(Fighter fighter) {
+  Kit kit(build_of(fighter));
+  costumes[index_of(fighter)].dress(kit);
+  return kit.finish();
+}
 
 }  // namespace gates

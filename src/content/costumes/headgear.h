@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/fighters/kit/kit.h"
+#include "content/costumes/kit.h"
 
 namespace gates {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "content/fighters/skeleton.h"
-#include "content/sculpt/drawing.h"
+#include "content/drawing/drawing.h"
+#include "content/physique/skeleton.h"
 #include "content/sculpt/sculpture.h"
 
 namespace gates {

@@ -1,4 +1,4 @@
-#include "content/fighters/skeleton.h"
+#include "content/physique/skeleton.h"
 
 namespace gates {
 

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/kit.h"
+#include "content/costumes/kit.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/clothes.h"
+#include "content/costumes/clothes.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/headgear.h"
+#include "content/costumes/headgear.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {

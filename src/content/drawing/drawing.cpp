@@ -1,6 +1,6 @@
-#include "content/sculpt/drawing.h"
+#include "content/drawing/drawing.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 

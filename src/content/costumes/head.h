@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/fighters/kit/kit.h"
+#include "content/costumes/kit.h"
 
 namespace gates {
 

@@ -1,8 +1,8 @@
-#include "content/sculpt/painter.h"
+#include "content/drawing/painter.h"
 
 #include <algorithm>
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/sculpt/drawing.h"
+#include "content/drawing/drawing.h"
 #include "engine/mesh.h"
 
 namespace gates {

@@ -1,6 +1,6 @@
-#include "content/fighters/kit/body.h"
+#include "content/costumes/body.h"
 
-#include "content/sculpt/curve.h"
+#include "content/drawing/curve.h"
 
 namespace gates {
 namespace {
