@@ -10,7 +10,7 @@ namespace gates {
 
 Driver::Driver(Host& host, Log& log, const Setup& setup) : engine_(host, log, setup.seed) {
   if (!setup.save_file.empty()) engine_.keep_preferences_in(setup.save_file);
-  engine_.services().device.screen_size = setup.screen_size;
+  engine_.services().device.window_size = setup.window_size;
   install_game(engine_.services());
   step();
 }
@@ -27,9 +27,8 @@ void Driver::down(std::string_view handler) {
     throw std::invalid_argument("no button in reach calls " + std::string(handler));
   }
   // A button that is still held keeps its finger, which goes down anew.
-  const auto finger =
-      held_.try_emplace(std::string(handler), FingerDown{next_finger_++, centre_of(**found)}).first;
-  finger->second.point = centre_of(**found);
+  const auto finger = held_.try_emplace(std::string(handler), FingerDown{next_finger_++, {}}).first;
+  finger->second.point = in_window(centre_of(**found));
   engine_.queue(finger->second);
 }
 

@@ -18,7 +18,7 @@ class Driver {
  public:
   struct Setup {
     std::filesystem::path save_file{};  // empty keeps progress in memory
-    vec2 screen_size{1280, 720};
+    vec2 window_size{1280, 720};
     std::uint32_t seed = 1;
   };
 
@@ -29,6 +29,7 @@ class Driver {
   void down(std::string_view handler);
   void up(std::string_view handler);
   void tap(std::string_view handler);
+  // At a pixel of the window.
   void touch(vec2 point);
   void back() { engine_.queue(BackKey{}); }
   // Asks for the fight scene as the menus would leave it. Both numbers are 1 to 18.
@@ -38,11 +39,14 @@ class Driver {
   [[nodiscard]] Engine& engine() { return engine_; }
   [[nodiscard]] Scene& scene() { return engine_.scene(); }
   [[nodiscard]] Preferences& preferences() { return engine_.services().preferences; }
+  [[nodiscard]] vec2 in_window(vec2 on_screen) {
+    return engine_.services().device.screen().corner + on_screen;
+  }
   [[nodiscard]] bool in_fight() { return scene().name() == "level2"; }
   [[nodiscard]] Object& player() { return *scene().find_tagged("Player"); }
   [[nodiscard]] Object& opponent() { return *scene().find_tagged("enemy"); }
   [[nodiscard]] Gamemanager& referee() { return *scene().find("Referee")->get<Gamemanager>(); }
-  // The handlers that a finger can reach now, in alphabetical order.
+  // The handlers of the buttons that would take a touch now, in alphabetical order.
   [[nodiscard]] std::vector<std::string> buttons();
   [[nodiscard]] std::vector<std::string> texts();
 

@@ -1,5 +1,5 @@
 #version 300 es
-// Scenery, haze, effects and shadows: whatever has its light painted into its colours.
+// Scenery, haze and effects: whatever has its light painted into its colours.
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec4 colour;
 layout(location = 4) in vec4 motion;  // layer, sway, flicker

@@ -5,15 +5,8 @@
 #include "engine/script.h"
 
 namespace gates {
-namespace {
 
 using Test = StateMachine::Condition::Test;
-
-bool matches(const StateMachine::State& state, std::string_view name_or_tag) {
-  return state.name == name_or_tag || state.tag == name_or_tag;
-}
-
-}  // namespace
 
 // Counts the frame of entry, so that a new state shows in that very frame.
 float Animator::Layer::weight() const {
@@ -21,21 +14,25 @@ float Animator::Layer::weight() const {
 }
 
 Animator::Animator(const StateMachine& machine)
-    : machine_(machine), exits_(machine.states.size()), last_played_(machine.states.size(), never) {
+    : machine_(machine),
+      exits_of_(machine.states.size()),
+      last_played_(machine.states.size(), never) {
   for (const auto name : machine.parameters) parameters_.push_back({name});
   for (const auto name : machine.requests) parameters_.push_back({name});
-  for (const auto& transition : machine.transitions) {
-    for (std::size_t index = 0; index < exits_.size(); ++index) {
-      const auto is_source = [&](auto from) { return matches(machine.states[index], from); };
-      if (std::ranges::any_of(transition.from, is_source)) exits_[index].push_back(&transition);
+  for (const auto& [from, to, when, exit_time, fade] : machine.transitions) {
+    for (const auto source : from) {
+      for (const std::size_t state : states_matching(source))
+        exits_of_[state].push_back(exits_.size());
     }
+    exits_.push_back({state_named(to), {}, to_ticks(exit_time), to_ticks(fade)});
+    for (const auto& condition : when) exits_.back().checks.push_back(resolve(condition));
   }
 }
 
 void Animator::advance(Ticks elapsed) {
+  if (elapsed == Ticks{}) return;
   now_ += elapsed;
   note_parameters();
-  if (elapsed == Ticks{}) return;
 
   last_played_[layers_.back().state] = now_;
   for (Layer& layer : layers_) layer.time += elapsed;
@@ -56,49 +53,78 @@ std::size_t Animator::state_named(std::string_view name) const {
   return static_cast<std::size_t>(found - machine_.states.begin());
 }
 
-Ticks Animator::time_since(std::string_view name_or_tag) const {
-  Ticks latest = never;
-  for (std::size_t index = 0; index < last_played_.size(); ++index) {
-    if (matches(machine_.states[index], name_or_tag)) {
-      latest = std::max(latest, last_played_[index]);
-    }
+Animator::States Animator::states_matching(std::string_view name_or_tag) const {
+  States found;
+  for (std::size_t index = 0; index < machine_.states.size(); ++index) {
+    const StateMachine::State& state = machine_.states[index];
+    if (state.name == name_or_tag || state.tag == name_or_tag) found.push_back(index);
   }
-  return now_ - latest;
+  if (found.empty()) throw ScriptError("no state or tag " + std::string(name_or_tag));
+  return found;
 }
 
-bool Animator::holds(const StateMachine::Condition& condition) const {
-  const auto [test, subject, value] = condition;
-  switch (test) {
-    case Test::equals: return get(subject) == static_cast<int>(value);
-    case Test::differs: return get(subject) != static_cast<int>(value);
-    case Test::requested: return request_ == subject;
-    case Test::quiet_for: return now_ - parameters_[index_of(subject)].last_set >= to_ticks(value);
-    case Test::away_for: return time_since(subject) >= to_ticks(value);
-    case Test::seen_within: return time_since(subject) < to_ticks(value);
+Animator::Check Animator::resolve(const StateMachine::Condition& condition) const {
+  Check check{&condition};
+  if (condition.test == Test::seen_within || condition.test == Test::seen_after) {
+    check.states = states_matching(condition.subject);
+  } else {
+    check.parameter = index_of(condition.subject);
+  }
+  if (condition.test == Test::seen_after) check.other_states = states_matching(condition.other);
+  if (condition.test == Test::requested && !is_request(check.parameter)) {
+    throw ScriptError("no request " + std::string(condition.subject));
+  }
+  return check;
+}
+
+Ticks Animator::last_played(const States& states) const {
+  Ticks latest = never;
+  for (const std::size_t state : states) latest = std::max(latest, last_played_[state]);
+  return latest;
+}
+
+// The bare test, before any negation.
+bool Animator::passes(const Check& check) const {
+  const StateMachine::Condition& condition = *check.condition;
+  const auto is_recent = [&](Ticks moment) { return now_ - moment < to_ticks(condition.seconds); };
+  switch (condition.test) {
+    case Test::equals: return parameters_[check.parameter].value == condition.value;
+    case Test::was_within: {
+      const auto& last_had = parameters_[check.parameter].last_had;
+      return last_had.contains(condition.value) && is_recent(last_had.at(condition.value));
+    }
+    case Test::quiet_for: return !is_recent(parameters_[check.parameter].last_set);
+    case Test::requested: return request_ == check.parameter;
+    case Test::seen_within: return is_recent(last_played(check.states));
+    case Test::seen_after: return last_played(check.states) > last_played(check.other_states);
   }
   return false;
 }
 
 void Animator::note_parameters() {
-  if (state().drops_request) request_ = {};
+  if (state().drops_request) request_.reset();
   for (std::size_t index = 0; index < parameters_.size(); ++index) {
     Parameter& parameter = parameters_[index];
+    parameter.last_had[parameter.value] = now_;
     if (parameter.value == 0) continue;
     parameter.last_set = now_;
-    if (index >= machine_.parameters.size()) request_ = parameter.name;
+    if (is_request(index)) request_ = index;
   }
 }
 
 void Animator::take_transition() {
+  const auto holds = [this](const Check& check) {
+    return passes(check) != check.condition->negated;
+  };
+  const auto takes_request = [](const Check& check) {
+    return check.condition->test == Test::requested;
+  };
   const Layer& current = layers_.back();
-  for (const auto* transition : exits_[current.state]) {
-    const auto is_met = [this](const auto& condition) { return holds(condition); };
-    if (current.time < to_ticks(transition->exit_time)) continue;
-    if (!std::ranges::all_of(transition->when, is_met)) continue;
-
-    const auto takes_request = [](const auto& met) { return met.test == Test::requested; };
-    if (std::ranges::any_of(transition->when, takes_request)) request_ = {};
-    layers_.push_back({state_named(transition->to), {}, to_ticks(transition->fade)});
+  for (const std::size_t index : exits_of_[current.state]) {
+    const Exit& exit = exits_[index];
+    if (current.time < exit.exit_time || !std::ranges::all_of(exit.checks, holds)) continue;
+    if (std::ranges::any_of(exit.checks, takes_request)) request_.reset();
+    layers_.push_back({exit.to, {}, exit.fade});
     send_events(never, {});
     return;
   }

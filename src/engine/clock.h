@@ -28,6 +28,9 @@ class Clock {
   [[nodiscard]] Ticks now() const { return now_; }
   [[nodiscard]] Ticks frame_ticks() const { return frame_ticks_; }
 
+  // A frame of a pause. What a script does once a frame, it must not do in such a one.
+  [[nodiscard]] bool stands_still() const { return frame_ticks_ == Ticks{}; }
+
   // Scaled seconds. Inside a physics step it is the length of that step.
   [[nodiscard]] float frame_time() const {
     return to_seconds(in_physics_step_ ? physics_step_length : frame_ticks_);

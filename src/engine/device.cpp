@@ -14,6 +14,14 @@ bool is_web_address(std::string_view address) {
          std::ranges::none_of(address, is_blank);
 }
 
+Rect Device::screen() const {
+  constexpr float narrowest = 4.0F / 3;
+  constexpr float widest = 2.4F;  // what is sold as 21:9 is a little wider than that
+  const vec2 size =
+      glm::min(window_size, glm::round(vec2(window_size.y * widest, window_size.x / narrowest)));
+  return {glm::floor((window_size - size) / 2.0F), size};
+}
+
 void Device::never_sleep() {
   if (!awake_) host_.keep_awake();
   awake_ = true;

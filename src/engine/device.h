@@ -17,8 +17,13 @@ class Device {
  public:
   Device(Host& host, Log& log) : host_(host), log_(log) {}
 
-  vec2 screen_size{1280, 720};  // pixels
+  vec2 window_size{1280, 720};  // pixels
   bool back_key_down = false;   // true only in the frame in which the key went down
+
+  // The part of the window that the game fills: all of it from 4:3 to 21:9, else between bars.
+  // Scripts and widgets count their pixels from its corner.
+  [[nodiscard]] Rect screen() const;
+  [[nodiscard]] vec2 screen_size() const { return screen().size; }
 
   void never_sleep();
   void open_link(const std::string& address);

@@ -24,14 +24,14 @@ class Engine {
   [[nodiscard]] Services& services() { return services_; }
   [[nodiscard]] Scene& scene() { return *scene_; }
 
-  // For the next frame.
-  void queue(const InputEvent& event) { events_.push_back(event); }
+  // For the next frame. Points are in the window's pixels.
+  void queue(InputEvent event);
   void step();
   Snapshot snapshot();
 
  private:
-  void change_scene();
-  std::vector<Click> deliver_input();
+  bool change_scene();
+  std::vector<Click> deliver_input(bool seen);
 
   Services services_;
   std::optional<SaveFile> save_file_;

@@ -33,7 +33,7 @@ class Camera : public Component {
   explicit Camera(Lens initial = {}) : lens(initial) {}
 
   Lens lens;
-  float floor_height = 0;
+  Floor floor;
 };
 
 }  // namespace gates

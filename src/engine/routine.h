@@ -14,6 +14,9 @@ struct Wait {
 // Scaled game time. Any wait, even of 0, lasts at least until the next frame.
 inline Wait seconds(float length) { return {to_ticks(length)}; }
 
+// A wait that ends in the next frame in which time passes, where one of 0 ends in a pause too.
+inline constexpr float one_frame = to_seconds(frame_length);
+
 // A timed routine: a coroutine that does nothing until a script starts it.
 class [[nodiscard]] Routine {
  public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/animator.h"
-#include "engine/script.h"
+#include "engine/ui.h"
 
 namespace gates {
 
@@ -90,8 +90,12 @@ void Scene::run_gui(Gui& gui) {
   for_running_scripts("GUI pass", [&](Script& script) { script.on_gui(gui); });
 }
 
+// Also for scripts that were first shown in this frame, and start only in the next.
 void Scene::prepare_to_draw() {
-  for_running_scripts("drawing", [](Script& script) { script.on_draw(); });
+  for (std::size_t index = 0, count = scripts_.size(); index < count; ++index) {
+    Script& script = *scripts_[index];
+    if (script.enabled_) script.guarded("drawing", [&] { script.on_draw(); });
+  }
 }
 
 void Scene::run_animators() {
@@ -111,6 +115,7 @@ void Scene::destroy_due() {
 void Scene::enrol(Component& component) {
   if (auto* script = dynamic_cast<Script*>(&component)) scripts_.push_back(script);
   if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
+  if (auto* button = dynamic_cast<Button*>(&component)) buttons_.push_back(button);
 }
 
 void Scene::follow_activation(Object& object) {
@@ -136,6 +141,7 @@ void Scene::remove(Object& object) {
   const auto belongs = [&](const Component* component) { return &component->object() == &object; };
   std::erase_if(scripts_, belongs);
   std::erase_if(animators_, belongs);
+  std::erase_if(buttons_, belongs);
   by_name_.remove(object.name(), object);
   by_tag_.remove(object.tag(), object);
   object.leave_parent();

@@ -12,6 +12,7 @@
 namespace gates {
 
 class Animator;
+class Button;
 class Gui;
 class Script;
 
@@ -28,6 +29,7 @@ class Scene {
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
   // In the order of creation.
   [[nodiscard]] const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  [[nodiscard]] const std::vector<Button*>& buttons() const { return buttons_; }
 
   // Runs `builder`, and only then creates and enables the scripts that it added.
   void build(const std::function<void()>& builder);
@@ -85,6 +87,7 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Script*> scripts_;
   std::vector<Animator*> animators_;
+  std::vector<Button*> buttons_;
   Index by_name_;
   Index by_tag_;
   std::vector<Destruction> destructions_;

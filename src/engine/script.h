@@ -49,7 +49,8 @@ class Script : public Component {
   virtual void on_physics_step() {}
   virtual void on_frame() {}
   virtual void on_gui(Gui& /*gui*/) {}
-  // Only before a frame is drawn, so it must not change how the game plays.
+  // Only before a frame is drawn, so it must not change how the game plays. It may come before
+  // `on_start`.
   virtual void on_draw() {}
 
   void start(Routine routine) { scene().scheduler().start(*this, std::move(routine)); }

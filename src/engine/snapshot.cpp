@@ -36,7 +36,7 @@ Inherited inherit(const Object& object, const Widget& widget, const Inherited& p
 void add_widgets(const Object& object, const Inherited& parent, Snapshot& snapshot) {
   const auto widget = object.get<Widget>();
   if (!widget || !object.active() || widget->opacity <= 0) return;
-  const Inherited own = inherit(object, *widget, parent, pixels_per_unit(snapshot.screen_size));
+  const Inherited own = inherit(object, *widget, parent, pixels_per_unit(snapshot.screen.size));
 
   if (const auto image = object.get<Image>(); image && image->enabled) {
     snapshot.overlay.emplace_back(ImageDraw{own.place, image->sprite, image->tint * own.tint,
@@ -64,17 +64,18 @@ Snapshot take_snapshot(Scene& scene) {
   scene.prepare_to_draw();
 
   Snapshot snapshot;
-  snapshot.screen_size = scene.services().device.screen_size;
+  snapshot.window_size = scene.services().device.window_size;
+  snapshot.screen = scene.services().device.screen();
   // Wrapped, so that it keeps its precision in a long run.
   snapshot.stage.time = to_seconds(scene.services().clock.now() % std::chrono::hours(1));
   if (scene.main_camera) {
     const auto camera = scene.main_camera->get<Camera>();
     snapshot.stage.eye = scene.main_camera->world();
     snapshot.stage.lens = camera->lens;
-    snapshot.stage.floor_height = camera->floor_height;
+    snapshot.stage.floor = camera->floor;
   }
 
-  const Rect screen{vec2(0), snapshot.screen_size};
+  const Rect screen{vec2(0), snapshot.screen.size};
   for (const auto& object : scene.objects()) {
     add_model(*object, snapshot.stage);
     if (object->parent() == nullptr) add_widgets(*object, {{screen, screen}}, snapshot);

@@ -36,7 +36,8 @@ using FlatDraw = std::variant<ImageDraw, TextDraw>;
 
 // One frame as plain data: all that a renderer gets to see of the game.
 struct Snapshot {
-  vec2 screen_size{0};
+  vec2 window_size{0};
+  Rect screen;  // within the window; all else is placed from its corner
   Stage stage;
   std::vector<FlatDraw> overlay;  // back to front
 };

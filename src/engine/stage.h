@@ -38,13 +38,19 @@ struct Lens {
   vec2 shift{0};             // slides the picture: 1 is half the screen's height, right and up
 };
 
+// The level disc that shadows fall on.
+struct Floor {
+  vec3 centre{0};
+  float radius = 1000;
+};
+
 // Everything in three dimensions that one picture shows.
 struct Stage {
   Rigid eye;
   Lens lens;
   std::vector<Prop> props;
-  float floor_height = 0;  // where shadows fall
-  float time = 0;          // seconds, for cloth and flames
+  Floor floor{};
+  float time = 0;  // seconds, for cloth and flames
 };
 
 // The placement at `from` whose -z points at `target`.

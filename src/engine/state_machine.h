@@ -21,10 +21,13 @@ struct StateMachine {
   };
 
   struct Condition {
-    enum class Test { equals, differs, requested, quiet_for, away_for, seen_within };
+    enum class Test { equals, was_within, quiet_for, requested, seen_within, seen_after };
     Test test;
     std::string_view subject;
-    float value = 0;
+    int value = 0;
+    float seconds = 0;
+    std::string_view other{};
+    bool negated = false;
   };
 
   struct Transition {
@@ -47,26 +50,39 @@ namespace when {
 
 using Condition = StateMachine::Condition;
 
-constexpr Condition equals(std::string_view parameter, int value) {
-  return {Condition::Test::equals, parameter, static_cast<float>(value)};
+constexpr Condition unless(Condition condition) {
+  condition.negated = !condition.negated;
+  return condition;
 }
-constexpr Condition set(std::string_view parameter) {
-  return {Condition::Test::differs, parameter};
+
+constexpr Condition equals(std::string_view parameter, int value) {
+  return {Condition::Test::equals, parameter, value};
 }
 constexpr Condition clear(std::string_view parameter) { return equals(parameter, 0); }
+constexpr Condition set(std::string_view parameter) { return unless(clear(parameter)); }
 constexpr Condition requested(std::string_view request) {
   return {Condition::Test::requested, request};
 }
+
+// The parameter has this value, or had it less than this long ago. A true bool is 1.
+constexpr Condition was_within(std::string_view parameter, int value, float seconds) {
+  return {Condition::Test::was_within, parameter, value, seconds};
+}
 // The parameter has been 0 for at least this long.
 constexpr Condition quiet_for(std::string_view parameter, float seconds) {
-  return {Condition::Test::quiet_for, parameter, seconds};
+  return {Condition::Test::quiet_for, parameter, 0, seconds};
 }
-// No state of this name or tag has played for at least this long.
-constexpr Condition away_for(std::string_view state, float seconds) {
-  return {Condition::Test::away_for, state, seconds};
-}
+
+// A state of this name or tag has played less than this long ago.
 constexpr Condition seen_within(std::string_view state, float seconds) {
-  return {Condition::Test::seen_within, state, seconds};
+  return {Condition::Test::seen_within, state, 0, seconds};
+}
+constexpr Condition away_for(std::string_view state, float seconds) {
+  return unless(seen_within(state, seconds));
+}
+// The one has played since the other last did.
+constexpr Condition seen_after(std::string_view state, std::string_view other) {
+  return {Condition::Test::seen_after, state, 0, 0, other};
 }
 
 }  // namespace when

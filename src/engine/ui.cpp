@@ -28,14 +28,14 @@ Rect Layout::within(const Rect& parent, float unit) const {
 }
 
 Rect Widget::rect() const {
-  const vec2 screen = object().scene().services().device.screen_size;
+  const vec2 screen = object().scene().services().device.screen_size();
   const Object* parent = object().parent();
   const Rect outer = parent != nullptr ? parent->get<Widget>()->rect() : Rect{vec2(0), screen};
   return layout.within(outer, pixels_per_unit(screen));
 }
 
 Ref<Object> touch_target(const Scene& scene, vec2 point) {
-  const vec2 screen = scene.services().device.screen_size;
+  const vec2 screen = scene.services().device.screen_size();
   for (auto object = scene.objects().rbegin(); object != scene.objects().rend(); ++object) {
     if ((*object)->parent() != nullptr) continue;
     if (auto found = target_under(**object, {vec2(0), screen}, pixels_per_unit(screen), point)) {
@@ -45,15 +45,14 @@ Ref<Object> touch_target(const Scene& scene, vec2 point) {
   return {};
 }
 
+bool Button::in_reach() const {
+  return usable() && touch_target(object().scene(), centre_of(*this)).get() == &object();
+}
+
 std::vector<Ref<Button>> reachable_buttons(const Scene& scene) {
   std::vector<Ref<Button>> reachable;
-  for (const auto& object : scene.objects()) {
-    if (!object->shown()) continue;
-    const auto button = object->get<Button>();
-    if (button && button->enabled &&
-        touch_target(scene, centre_of(*button)).get() == object.get()) {
-      reachable.push_back(button);
-    }
+  for (Button* button : scene.buttons()) {
+    if (button->listens() && button->in_reach()) reachable.emplace_back(*button);
   }
   return reachable;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/script.h"
@@ -86,9 +87,15 @@ class Button : public Component {
   Binding on_release;  // its last finger is gone, for whatever reason
   char key = 0;        // a key of the keyboard that acts as a finger on it
   bool enabled = true;
+  bool for_holding = false;  // a finger or key that is already down when it appears holds it
+  bool costly = false;  // the second half of a double tap misses it, if the first made it appear
 
   [[nodiscard]] bool held() const { return fingers_ > 0; }
   [[nodiscard]] bool usable() const { return enabled && object().shown(); }
+  // Usable, and not covered.
+  [[nodiscard]] bool in_reach() const;
+  // Whether a finger that lands on it in the next frame presses it.
+  [[nodiscard]] bool listens() const { return enabled && (!costly || deaf_frames_ == 0); }
   [[nodiscard]] std::string_view handler_name() const {
     return on_click.name().empty() ? on_press.name() : on_click.name();
   }
@@ -96,11 +103,12 @@ class Button : public Component {
  private:
   friend class Touches;
   int fingers_ = 0;
+  std::optional<int> deaf_frames_;  // of a costly button; nothing while it is out of reach
 };
 
 // The topmost shown button or touch-blocking widget at that pixel.
 Ref<Object> touch_target(const Scene& scene, vec2 point);
-// The buttons that a finger can reach now: shown, enabled and not covered.
+// The buttons that would take a touch now.
 std::vector<Ref<Button>> reachable_buttons(const Scene& scene);
 vec2 centre_of(const Button& button);
 

@@ -56,7 +56,7 @@ void levelselection::on_gui(Gui& gui) {
   nextbutton_->set_active(counter == 0);
   scene().find("BG2")->get<Image>()->enabled = counter == 0;
 
-  const vec2 screen = device().screen_size;
+  const vec2 screen = device().screen_size();
   for (int level = 1; level <= fighter_count; ++level) {
     const GridCell& cell = grid_cell(level);
     if (cell.page != counter) continue;

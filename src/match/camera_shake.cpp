@@ -11,6 +11,7 @@ void CameraShake::on_create() {
 void CameraShake::on_enable() { originalPos = camTransform->local_position; }
 
 void CameraShake::on_frame() {
+  if (clock().stands_still()) return;
   if (shake > 0) {
     camTransform->local_position = originalPos + random().inside_unit_sphere() * shakeAmount;
     shake -= clock().smoothed_frame_time() * decreaseFactor;
@@ -38,7 +39,7 @@ void CameraShake1::begin(float decay, float intensity) {
 }
 
 void CameraShake1::on_frame() {
-  if (shake_intensity <= 0) return;
+  if (shake_intensity <= 0 || clock().stands_still()) return;
   Rigid shaken{originPosition + random().inside_unit_sphere() * shake_intensity, originRotation};
   quat& turn = shaken.rotation;
   for (float* component : {&turn.x, &turn.y, &turn.z, &turn.w}) {

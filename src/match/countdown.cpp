@@ -18,7 +18,7 @@ void StartTimer::on_gui(Gui& gui) {
   fightStart = startTimer < 0;
   if (fightStart) return;
   if (!std::exchange(wait, true)) start(Timer());
-  gui.draw({vec2(0), device().screen_size}, startTimerTexture[startTimer == 1 ? 0 : 1],
+  gui.draw({vec2(0), device().screen_size()}, startTimerTexture[startTimer == 1 ? 0 : 1],
            Fit::stretch);
 }
 

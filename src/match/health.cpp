@@ -10,6 +10,7 @@ void AiHealth::on_start() {
 
 void AiHealth::on_frame() {
   AiHealthBar->set_fill(AiHealthnum);
+  if (clock().stands_still()) return;
   if (AiHealthBar->fill() <= death_threshold && counter == 0) {
     isenemydied = true;
     counter = 1;
@@ -29,6 +30,7 @@ void PlayerHealth::on_start() {
 
 void PlayerHealth::on_frame() {
   PlayerHealthBar->set_fill(PlayerHealthnum);
+  if (clock().stands_still()) return;
   if (PlayerHealthBar->fill() < death_threshold && counter == 0) {
     isplayerdied = true;
     counter = 1;

@@ -46,7 +46,7 @@ void Gamemanager::win_step() {
 
   save_totals();
   // While time stands still no routine ends, and they would pile up.
-  if (clock().frame_time() > 0) start(waittovictoryearn());
+  if (!clock().stands_still()) start(waittovictoryearn());
   unlock_level();
 }
 

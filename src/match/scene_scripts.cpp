@@ -6,7 +6,7 @@
 namespace gates {
 
 void positionresetacoinpont::on_frame() {
-  const vec2 screen = device().screen_size;
+  const vec2 screen = device().screen_size();
   const vec2 units = screen / pixels_per_unit(screen);
   vec2& size = object().get<Widget>()->layout.size;
   if (widthdevide != 0) size.x = units.x / widthdevide;

@@ -83,9 +83,9 @@ void EnemyAI::give_ground(float distance) {
 }
 
 Routine EnemyAI::playerhit1() { return hit_after({0.2F}, 5); }
-Routine EnemyAI::playerhit2() { return hit_after({0.1F, 0, 0.1F}, 4); }
-Routine EnemyAI::playerhit3() { return hit_after({0.1F, 0, 0.1F}, 7); }
-Routine EnemyAI::playerhit4() { return hit_after({0.1F, 0, 0.1F}, 1); }
+Routine EnemyAI::playerhit2() { return hit_after({0.1F, one_frame, 0.1F}, 4); }
+Routine EnemyAI::playerhit3() { return hit_after({0.1F, one_frame, 0.1F}, 7); }
+Routine EnemyAI::playerhit4() { return hit_after({0.1F, one_frame, 0.1F}, 1); }
 
 Routine EnemyAI::hit_after(std::vector<float> waits, int reaction) {
   for (const float wait : waits) co_await seconds(wait);

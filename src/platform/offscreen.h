@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "engine/engine.h"
 #include "platform/files.h"
@@ -22,6 +24,7 @@ class Offscreen : public Host {
   }
 
   void take_picture(Engine& engine, const std::string& path) {
+    for (const Sprite* sprite : std::exchange(unprepared_, {})) renderer().prepare(*sprite);
     renderer().draw(engine.snapshot());
     renderer().save_picture(path);
   }
@@ -30,11 +33,19 @@ class Offscreen : public Host {
     return read_asset_file(name);
   }
 
+  // Put off until a picture is taken: that is then the game's, and frames are counted alike with
+  // and without a renderer.
+  bool prepare(const Sprite& sprite) override {
+    unprepared_.insert(&sprite);
+    return false;
+  }
+
  private:
   glm::ivec2 size_;
   Log& log_;
   std::optional<Window> window_;
   std::optional<Renderer> renderer_;
+  std::set<const Sprite*> unprepared_;
 };
 
 }  // namespace gates

@@ -29,11 +29,18 @@ OverlayRenderer::OverlayRenderer(TextureCache& textures, DrawCounts& counts)
 }
 
 void OverlayRenderer::draw(const gl::Texture& backdrop, const Snapshot& snapshot) {
-  screen_size_ = snapshot.screen_size;
+  screen_size_ = snapshot.screen.size;
   unit_ = pixels_per_unit(screen_size_);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, static_cast<GLsizei>(screen_size_.x), static_cast<GLsizei>(screen_size_.y));
+  if (screen_size_ != snapshot.window_size) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  const glm::ivec2 size = screen_size_;
+  const glm::ivec2 bottom_left = snapshot.screen.at({0, 1});
+  glViewport(bottom_left.x, static_cast<GLint>(snapshot.window_size.y) - bottom_left.y, size.x,
+             size.y);
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, corners_);
   program_.use();

@@ -33,7 +33,7 @@ void Platform::run(Engine& engine) {
       std::this_thread::sleep_for(pacer.until_next_frame());
       continue;
     }
-    device.screen_size = window_.size_in_pixels();
+    device.window_size = window_.size_in_pixels();
     for (int frame = 0; frame < due; ++frame) engine.step();
     renderer_.draw(engine.snapshot());
     window_.present();

@@ -34,6 +34,7 @@ struct Renderer::Parts {
   TextureCache textures;
   OverlayRenderer overlay{textures, counts};
   std::optional<gl::Target> target;
+  glm::ivec2 window_size{0};
 };
 
 Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) { keep_freed_memory(); }
@@ -41,8 +42,9 @@ Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) { keep_freed
 Renderer::~Renderer() = default;
 
 DrawCounts Renderer::draw(const Snapshot& snapshot) {
-  auto& [counts, stages, textures, overlay, target] = *parts_;
-  textures.begin_frame(snapshot.screen_size);
+  auto& [counts, stages, textures, overlay, target, window_size] = *parts_;
+  window_size = snapshot.window_size;
+  textures.begin_frame(snapshot.screen.size);
   // Portraits have targets of their own, so they cannot be drawn in the midst of the overlay.
   for (const FlatDraw& item : snapshot.overlay) {
     const auto* image = std::get_if<ImageDraw>(&item);
@@ -50,7 +52,7 @@ DrawCounts Renderer::draw(const Snapshot& snapshot) {
   }
 
   counts = {};
-  const glm::ivec2 size = snapshot.screen_size;
+  const glm::ivec2 size = snapshot.screen.size;
   if (!target || target->size() != size) target.emplace(size);
   overlay.draw(stages.draw(snapshot.stage, *target, ink_width), snapshot);
   return counts;
@@ -66,7 +68,7 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::save_picture(const std::string& path) const {
   if (!parts_->target) throw PlatformError("nothing has been drawn");
-  const glm::ivec2 size = parts_->target->size();
+  const glm::ivec2 size = parts_->window_size;
   const Surface picture(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!picture) fail_with_sdl_error("no room for the picture");

@@ -16,7 +16,8 @@ const void* buffer_offset(std::size_t bytes) {
 }
 
 template <class AnyVertex>
-void point_at_positions_and_normals() {
+void point_at_positions_and_normals(GLuint buffer) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, sizeof(AnyVertex),
                         buffer_offset(offsetof(AnyVertex, position)));
   glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, sizeof(AnyVertex),
@@ -69,7 +70,6 @@ StageRenderer::Upload::Upload(const Mesh& mesh) {
     glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           buffer_offset(offset));
   };
-  point_at_positions_and_normals<Vertex>();
   four_bytes(colour, offsetof(Vertex, colour));
   four_bytes(surface, offsetof(Vertex, openness));
   four_bytes(motion, offsetof(Vertex, layer));
@@ -133,9 +133,11 @@ void StageRenderer::begin(const gl::Program& program, const Stage& stage) const 
 
 void StageRenderer::bind(const gl::Program& program, const Visible& visible, const mat4& world) {
   glBindVertexArray(visible.upload.layout);
+  // Each time, as a mesh may be posed in one picture and not in the next.
   if (visible.posed != 0) {
-    glBindBuffer(GL_ARRAY_BUFFER, visible.posed);
-    point_at_positions_and_normals<SkinnedVertex>();
+    point_at_positions_and_normals<SkinnedVertex>(visible.posed);
+  } else {
+    point_at_positions_and_normals<Vertex>(visible.upload.vertices);
   }
   glFrontFace(is_mirrored(world) ? GL_CW : GL_CCW);
   program.set("world", world);
@@ -187,13 +189,15 @@ void StageRenderer::draw_ink(const Stage& stage, const std::vector<Visible>& all
 }
 
 void StageRenderer::draw_shadows(const Stage& stage, const std::vector<Visible>& all) {
-  begin(flat_, stage);
+  begin(shadow_, stage);
+  shadow_.set("floor_centre", stage.floor.centre);
+  shadow_.set("floor_radius", stage.floor.radius);
   // The stencil lets each pixel be darkened once, however many limbs fall on it.
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const Visible& visible : all) {
-    bind(flat_, visible, shadow_projection(stage.floor_height) * visible.prop.world);
+    bind(shadow_, visible, shadow_projection(stage.floor.centre.y) * visible.prop.world);
     draw_range(visible.prop.mesh->shadow);
   }
   glDisable(GL_STENCIL_TEST);

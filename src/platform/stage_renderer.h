@@ -48,6 +48,7 @@ class StageRenderer {
   gl::Program flat_{"flat.vert", "flat.frag"};
   gl::Program cel_{"cel.vert", "cel.frag"};
   gl::Program ink_{"ink.vert", "flat.frag"};
+  gl::Program shadow_{"shadow.vert", "flat.frag"};
   std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> uploads_;
   std::vector<gl::Buffer> pose_buffers_;
   std::vector<SkinnedVertex> skinned_;

@@ -17,6 +17,10 @@ constexpr float forced_block_from = 28;
 
 }  // namespace
 
+bool PlayerController::is_idle_in_attacks(Fighter fighter) {
+  return !is_one_of(fighter, Kayta, Orc, OrcGreen, Durja);
+}
+
 void PlayerController::on_start() {
   puncheffect = object().add<AudioSource>();
   punch1 = resources().find_sound("SFX/Sounds/Strong_Punch");
@@ -30,6 +34,7 @@ void PlayerController::on_start() {
 
 void PlayerController::on_frame() {
   device().never_sleep();
+  if (clock().stands_still()) return;
   follow_own_state();
   if (counter == 0) {
     enemy = scene().find_tagged("enemy");
@@ -70,9 +75,8 @@ void PlayerController::place(Fighter self) {
 
 void PlayerController::idle_test(Fighter self) {
   const Animator& own = *animcontrolanimator;
-  // These four test a name that no attack state has, so they do not count as idle in an attack.
-  const bool attacking = is_one_of(self, Kayta, Orc, OrcGreen, Durja) ? own.in("playerattack")
-                                                                      : own.tagged("playerattack");
+  const bool attacking =
+      is_idle_in_attacks(self) ? own.tagged("playerattack") : own.in("playerattack");
   isplayeridle = own.in("Idle") || own.in("block") || attacking;
   if (isplayeridle) aiblockhitcounter = 0;
   if (!isplayeridle || self != Durja) EnemyAI::canattack = true;

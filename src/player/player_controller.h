@@ -34,6 +34,9 @@ class PlayerController : public Script {
   Ref<Animator> animcontrolanimator, aianimcontrol;
   int switchcounter = 0;  // once guard: one left-abs hit for each press
 
+  // The opponent attacks only a fighter who is idle, which most are even in their own attacks.
+  static bool is_idle_in_attacks(Fighter fighter);
+
  private:
   // player_controller.cpp
   void on_start() override;

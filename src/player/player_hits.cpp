@@ -27,8 +27,8 @@ Effect first_effect(Fighter self, const Animator& machine) {
 
 }  // namespace
 
-Routine PlayerController::Aihitwaitbelly() { return hit_after({0.1F, 0, 0.05F}, 7); }
-Routine PlayerController::Aihitwaitmouth() { return hit_after({0.15F, 0, 0.05F}, 2); }
+Routine PlayerController::Aihitwaitbelly() { return hit_after({0.1F, one_frame, 0.05F}, 7); }
+Routine PlayerController::Aihitwaitmouth() { return hit_after({0.15F, one_frame, 0.05F}, 2); }
 Routine PlayerController::Aihitwaitchest() { return hit_after({0.1F, 0.05F}, 4); }
 
 Routine PlayerController::hit_after(std::vector<float> waits, int reaction) {
@@ -56,7 +56,7 @@ Routine PlayerController::LAbsattack() {
 Routine PlayerController::Aiblockhit() {
   co_await seconds(0.15F);
   aianimcontrol->set_bool("blockholdhit", true);
-  co_await seconds(0);
+  co_await seconds(one_frame);
   aianimcontrol->set_bool("blockholdhit", false);
 }
 

@@ -104,6 +104,12 @@ TEST_P(Figures, ItsModelIsWholeAndWithinBudget) {
 
 INSTANTIATE_TEST_SUITE_P(EachFighter, Figures, testing::Range(1, fighter_count + 1));
 
+TEST(Acting, AStateWithoutARoleFailsAsTheFigureIsMade) {
+  const StateMachine machine{{}, {}, {{"Idle"}, {"Belly_Hit"}}, {}};
+  Animator animator(machine);
+  EXPECT_THROW(Figure(Fighter::Mitra, Side::player, animator), ScriptError);
+}
+
 TEST(Feet, OneOfThemStaysPlantedWhileTheBodySlides) {
   Footwork footwork;
   float body = 0;

@@ -5,7 +5,13 @@
 namespace gates {
 namespace {
 
+using Screens = Game;
 using Sounds = Game;
+
+constexpr std::array<vec2, 5> shapes{
+    {{800, 480}, {1024, 768}, {2520, 1080}, {480, 800}, {3000, 500}}};
+
+Rect rect_of(const Button& button) { return button.object().get<Widget>()->rect(); }
 
 bool overlap(const Rect& one, const Rect& other) {
   return glm::all(
@@ -31,6 +37,7 @@ class Tour : public Game {
     go_to("Start");
     look_after({"back", "noclick"});
     go_to("Store");
+    step(Touches::double_tap_frames);
     look_after({"upgradehealth", "okayclicktodeactivepopup1", "previouscharacter",
                 "upgradecharacterBUY", "okayclicktodeactivepopup", "gotoshop", "buybluegems"});
     set_totals({50000, 0, 0, 0});
@@ -47,13 +54,14 @@ class Tour : public Game {
 };
 
 TEST_F(Tour, ButtonsAreLargeApartAndOnTheScreenAtEveryShape) {
-  for (const vec2 screen : {vec2(800, 480), vec2(1024, 768), vec2(2520, 1080)}) {
-    launch({.screen_size = screen});
+  for (const vec2 window : shapes) {
+    launch({.window_size = window});
+    const vec2 screen = driver().engine().services().device.screen_size();
     tour([&] {
       std::vector<Rect> placed;
       for (const auto& button : reachable_buttons(driver().scene())) {
         SCOPED_TRACE(scene_name() + ", " + std::string(button->handler_name()));
-        const Rect rect = button->object().get<Widget>()->rect();
+        const Rect rect = rect_of(*button);
         EXPECT_GE(rect.size.y, 0.11F * screen.y);
         EXPECT_TRUE((Rect{vec2(0), screen}.contains(rect.corner) &&
                      Rect{vec2(0), screen}.contains(rect.at(vec2(1)))));
@@ -76,6 +84,45 @@ TEST_F(Tour, EveryHandlerOfEveryScreenIsOnAButton) {
     }
   });
   EXPECT_EQ(offered, handlers);
+}
+
+TEST_F(Screens, NoButtonOfTheReviveOfferLiesOverAFightButton) {
+  for (const vec2 window : shapes) {
+    launch({.window_size = window});
+    start_fight(1, 1);
+    const auto controls = reachable_buttons(driver().scene());
+    lose();
+    const auto offered = reachable_buttons(driver().scene());
+    ASSERT_EQ(offered.size(), 2);
+    for (const auto& button : offered) {
+      for (const auto& control : controls) {
+        EXPECT_FALSE(overlap(rect_of(*button), rect_of(*control))) << window.x;
+      }
+    }
+  }
+}
+
+TEST_F(Screens, WhatIsNewlyShownIsDrawnRightInItsFirstFrame) {
+  go_to("Characterselection");
+  driver().tap("nextcharacter");
+  step();
+  const Snapshot roster = driver().engine().snapshot();
+  const auto fighter = std::ranges::find(roster.stage.props, Shading::cel,
+                                         [](const Prop& prop) { return prop.appearance.shading; });
+  ASSERT_NE(fighter, roster.stage.props.end());
+  EXPECT_THAT(fighter->appearance.bones, Not(IsEmpty()));
+
+  go_to("Start");
+  driver().back();
+  step();
+  EXPECT_LT(std::get<TextDraw>(driver().engine().snapshot().overlay.back()).style.colour.a, 0.5F);
+}
+
+TEST_F(Screens, TheMilestoneIsTrueOnAReplayToo) {
+  prefs().set_int("levelunlockednum", 17);
+  start_fight(1, 5);
+  win();
+  EXPECT_THAT(driver().texts(), Contains("The keeper of gate 5 is beaten."));
 }
 
 TEST_F(Sounds, ThePunchesDifferAndNeitherClipsNorClicks) {

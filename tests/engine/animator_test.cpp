@@ -76,5 +76,19 @@ TEST_F(Animators, TimedConditionsHoldAndAStateCanDropRequests) {
   EXPECT_THROW(animator->set_bool("Mode", true), ScriptError);
 }
 
+TEST(Machines, AMisspeltNameFailsAsTheAnimatorIsMade) {
+  const std::vector<StateMachine::Transition> cases{
+      {{"rust"}, "rest"},
+      {{"rest"}, "rust"},
+      {{"rest"}, "rest", {when::set("mood")}},
+      {{"rest"}, "rest", {when::requested("mode")}},
+      {{"rest"}, "rest", {when::away_for("rust", 1)}},
+      {{"rest"}, "rest", {when::seen_after("rest", "rust")}}};
+  for (const auto& transition : cases) {
+    const StateMachine machine{{"mode"}, {}, {{"rest"}}, {transition}};
+    EXPECT_THROW(Animator{machine}, ScriptError);
+  }
+}
+
 }  // namespace
 }  // namespace gates

@@ -63,8 +63,9 @@ TEST_F(Choosing, CardsAndLocksLieOnTheGridsRectanglesAtAnySize) {
     EXPECT_LT(glm::distance(vec4(rect.corner, rect.size), expected), 0.01F);
   };
   go_to("levelselection");
-  for (const vec2 screen : {vec2(1920, 1080), vec2(800, 480), vec2(1024, 768), vec2(600, 900)}) {
-    driver().engine().services().device.screen_size = screen;
+  for (const vec2 window : {vec2(1920, 1080), vec2(800, 480), vec2(1024, 768), vec2(600, 900)}) {
+    driver().engine().services().device.window_size = window;
+    const vec2 screen = driver().engine().services().device.screen_size();
     step();
     const vec4 scale = vec4(screen, screen) / vec4(1920, 1080, 1920, 1080);
     expect_rect(driver().scene().find("Level 1")->get<Widget>()->rect(),

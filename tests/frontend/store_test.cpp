@@ -13,7 +13,7 @@ class Shopping : public Game {
     set_totals({coins, 0, 0, 0});
     go_to("Store");
     Store::playercounter = roster_index;
-    step(2);
+    step(2 + Touches::double_tap_frames);
   }
 
   Store& store() { return *driver().scene().find("Store")->get<Store>(); }
@@ -70,7 +70,7 @@ TEST_F(Shopping, AConfirmationTestsTheFighterThatIsUnderTheCursorThen) {
     open_store(15000, 7);
     const std::string before = prefs().to_json();
     driver().tap("upgradecharacterBUY");
-    step();
+    step(1 + Touches::double_tap_frames);
     Binding(store(), move)();
     press("confirmcharacterBUY");
     EXPECT_EQ(prefs().to_json(), before);

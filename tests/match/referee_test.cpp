@@ -69,7 +69,7 @@ TEST_F(Match, AtExactlyTheThresholdOnlyTheOpponentDies) {
   EXPECT_TRUE(AiHealth::isenemydied && PlayerHealth::isplayerdied);
 }
 
-TEST_F(Match, APauseStopsTheClockAndLetsGoOfAHeldBlock) {
+TEST_F(Match, APauseStopsTheClockAndABlockThatIsLetGoInItEnds) {
   start_fight(1, 1);
   driver().down("BlockPlayer");
   step(2);
@@ -79,6 +79,7 @@ TEST_F(Match, APauseStopsTheClockAndLetsGoOfAHeldBlock) {
   EXPECT_EQ(referee().timing, paused_at);
   EXPECT_THAT(buttons(), ElementsAre("Exitgame", "gotomenu", "gotomoregames", "gotoresume",
                                      "gotostore", "restart"));
+  driver().up("BlockPlayer");
   press("gotomoregames");
   EXPECT_THAT(host.links,
               ElementsAre("https://example.org/storingvalue/apps/developer?id=marlowtide&hl=en"));

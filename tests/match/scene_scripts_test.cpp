@@ -53,7 +53,7 @@ TEST_F(SceneScripts, EffectsRemoveThemselves) {
 
 TEST_F(SceneScripts, AWidgetKeepsItsFractionOfTheScreenUnlessTheDivisorIsZero) {
   Ref<Widget> widget;
-  engine.services().device.screen_size = {1920, 1080};
+  engine.services().device.window_size = {1920, 1080};
   open([&](Scene& scene) {
     widget = scene.attach<Widget>("box", Layout{vec2(0), vec2(0), vec2(0), vec2(0), vec2(10)});
     widget->object().add<positionresetacoinpont>().widthdevide = 4;

@@ -56,6 +56,20 @@ TEST_F(Opponent, HitsDoNotInterruptAWindUpOrAnAttackButDoMakeItReelInItsRest) {
   EXPECT_THAT(tags, ElementsAre("windup", "attack", "", "hit"));
 }
 
+TEST_F(Opponent, ALeftAbsBlowThatFollowsAnotherGetsItsReel) {
+  for (const auto& [roster_index, first_button] : {std::pair{7, 1}, {7, 2}, {5, 2}}) {
+    for (int gap = 1; gap < 50; ++gap) {
+      spar(roster_index, 1);
+      strike(first_button);
+      step(gap);
+      strike(2);
+      ASSERT_TRUE(step_until([&] { return player().in("L_Abs_Attack"); }, 30));
+      step(14);
+      EXPECT_EQ(opponent().state().name, "L_Abs_Hit") << first_button << ", then " << gap;
+    }
+  }
+}
+
 TEST_F(Opponent, OnlyNinjutoBlocksAndThenTakesNoDamage) {
   for (const int level : {2, 3}) {
     spar(1, level);
@@ -129,11 +143,12 @@ TEST_F(Opponent, RealPlayReachesEveryStateOfBothMachinesAndShakesTheCamera) {
   play(Bot::Kind::idle, "", 1);
   press("Againplay");
   play(Bot::Kind::masher, "AttackPlayer2", 20 * 60);
-  start_fight(2, 4);
+  start_fight(5, 4);
   play(Bot::Kind::guard, "AttackPlayer1", 20 * 60);
 
   for (const auto& state : opponent_machine().states) EXPECT_THAT(own, Contains(state.name));
-  for (const auto& state : player_machine().states) EXPECT_THAT(players, Contains(state.name));
+  for (const auto& state : player_machine(Fighter::Kayta).states)
+    EXPECT_THAT(players, Contains(state.name));
   EXPECT_TRUE(shaken);
 }
 

@@ -72,6 +72,69 @@ TEST_F(Player, ABlockCancelsAnAttackHoldsAgainstHitsAndEndsOnRelease) {
   EXPECT_TRUE(player().in("Idle"));
 }
 
+TEST_F(Player, ABlockThatIsHeldEarlyHoldsButAnAttackThatIsDoesNothing) {
+  start_fight(1, 1);
+  const auto place_of = [&](Gamemanager::Slot slot) {
+    return centre_of(*referee().touchcontrol[slot]->get<Button>());
+  };
+  const std::vector<std::pair<InputEvent, bool>> cases{
+      {FingerDown{9, place_of(Gamemanager::Slot{2})}, true},
+      {KeyDown{' '}, true},
+      {FingerDown{9, place_of(Gamemanager::Slot{0})}, false},
+      {KeyDown{'j'}, false}};
+  const std::vector<std::function<void(const InputEvent&)>> occasions{
+      [&](const InputEvent& event) {  // on the loading screen
+        go_to("Loading");
+        driver().engine().queue(event);
+        step(190);
+      },
+      [&](const InputEvent& event) {  // during "Ready"
+        go_to("level2");
+        driver().engine().queue(event);
+        step(125);
+      },
+      [&](const InputEvent& event) {  // in a pause
+        start_fight(1, 1);
+        press_back();
+        driver().engine().queue(event);
+        press_back();
+      }};
+  for (const auto& occasion : occasions) {
+    for (const auto& [event, blocks] : cases) {
+      occasion(event);
+      EXPECT_EQ(player().state().name, blocks ? "block" : "Idle");
+      driver().engine().queue(FingerUp{9, {}});
+      for (const char key : {' ', 'j'}) driver().engine().queue(KeyUp{key});
+      step();
+      EXPECT_TRUE(player().in("Idle"));
+    }
+  }
+}
+
+TEST_F(Player, AfterACombinationAPressShowsAtOnceAndWithItsFirstEffect) {
+  for (const bool cut_short : {false, true}) {
+    for (int wait = 1; wait < 12; ++wait) {
+      spar(7, 1);
+      strike(1);
+      step(17);
+      strike(1);
+      if (cut_short) {
+        step(20);
+        driver().down("BlockPlayer");
+        step(10);
+        driver().up("BlockPlayer");
+      } else {
+        step(20);
+      }
+      ASSERT_TRUE(step_until([&] { return player().in("Idle"); }));
+      step(wait);
+      strike(1);
+      EXPECT_TRUE(player().tagged("playerattack")) << wait;
+      EXPECT_THAT(effects_on(driver().opponent(), 15), Contains("Strike")) << wait;
+    }
+  }
+}
+
 TEST_F(Player, AHitInterruptsAnAttackAndAPressDuringTheFlinchIsRemembered) {
   spar(1, 1);
   provoke(0);

@@ -32,6 +32,7 @@ bool Game::step_until(const std::function<bool()>& done, int frames) {
 void Game::settle() {
   step(2);
   EXPECT_TRUE(step_until([this] { return !scene_name().starts_with("Loading"); }, 100));
+  if (!driver().in_fight()) step(Touches::double_tap_frames);
 }
 
 void Game::press(std::string_view handler) {
@@ -46,7 +47,7 @@ void Game::press_back() {
 
 void Game::pick_level(int level) {
   const Rect card = driver().scene().find("Level " + std::to_string(level))->get<Widget>()->rect();
-  driver().touch(card.centre());
+  driver().touch(driver().in_window(card.centre()));
   settle();
 }
 

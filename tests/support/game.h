@@ -40,7 +40,8 @@ class Game : public testing::Test {
   // False if it does not come true within that many frames.
   bool step_until(const std::function<bool()>& done, int frames = 3600);
 
-  // Each runs on until the scene that it leads to is up, through any loading screen.
+  // Each runs on until the scene that it leads to is up, through any loading screen. In the
+  // menus it also waits, so that the next press is not the second half of a double tap.
   void press(std::string_view handler);
   void press_back();
   void pick_level(int level);

@@ -40,8 +40,8 @@ void paint_plinth(Painter& painter) {
   painter.lathe(vec3(0), {{3.1, 0.32}, {3.1, 0.68}}, sides, rgb(0x3C2E86));
   painter.lathe(vec3(0), {{3.1, 0.68}, {3.35, 0.76}, {3.35, 0.88}}, sides, rgb(0xF2B84E));
   painter.ink = 0;
-  painter.lathe(vec3(0), {{3.08, 0.8}, {3.08, plinth_height / painter.scale}}, sides,
-                rgb(0x8C7CB4));
+  const vec2 top = vec2(plinth_radius, plinth_height) / painter.scale;
+  painter.lathe(vec3(0), {{top.x, 0.8}, top}, sides, rgb(0x8C7CB4));
   for (int stud = 0; stud < 18; ++stud) {
     const vec3 place = rotation_of({0, spread(stud, 19, 0, 360), 0}) * vec3(0, 0.36, 3.1);
     painter.lathe(place, {{0.01, 0}, {0.14, 0.14}, {0.01, 0.28}}, 4, arena::brass);

@@ -11,5 +11,6 @@ void add_arena_meshes(Resources& resources);
 void add_arena(Scene& scene, Colour tint = white);
 
 inline constexpr float plinth_height = 1;
+inline constexpr float plinth_radius = 3.45F;  // of its top
 
 }  // namespace gates

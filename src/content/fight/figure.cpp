@@ -6,10 +6,10 @@
 #include "content/fight/machines.h"
 
 namespace gates {
-namespace {
 
 enum class Action { idle, wind_up, attack, block, blocked_hit, hit, fall, get_up, triumph };
 
+// How a state of either machine is acted.
 struct Role {
   std::string_view state;
   Action action;
@@ -17,8 +17,13 @@ struct Role {
   float twist = 0;
 };
 
+namespace {
+
 // clang-format off
 constexpr auto roles = std::to_array<Role>({
+    {"Idle",              Action::idle},
+    {"idle",              Action::idle},
+    {"playerattack",      Action::idle},
     {"Mouth_Attack",      Action::attack,  Zone::head},
     {"Chest_attack",      Action::attack,  Zone::chest},
     {"Belly_Attack",      Action::attack,  Zone::belly},
@@ -52,9 +57,10 @@ constexpr AttackTiming player_flank_timing{0.02F, 0.125F, 0.22F, timing::player_
 constexpr AttackTiming opponent_timing{0.07F, 0.18F, 0.36F, timing::opponent_attack, 1.22F};
 constexpr float player_flinch_length = 0.8F;  // the opponent's hits keep coming for most of this
 
-Role role_of(const StateMachine::State& state) {
+const Role& role_of(const StateMachine::State& state) {
   const auto* found = std::ranges::find(roles, state.name, &Role::state);
-  return found != roles.end() ? *found : Role{state.name, Action::idle};
+  if (found == roles.end()) throw ScriptError("no role for the state " + std::string(state.name));
+  return *found;
 }
 
 // How much floor a fighter needs in front of it, so that two guards do not run into each other.
@@ -76,40 +82,46 @@ Colour flash_for(Action action, float time) {
 
 }  // namespace
 
-Figure::Figure(Fighter fighter, Side side)
-    : look_(look_of(fighter)), side_(side), clips_(look_.style), puppet_(look_) {}
+Figure::Figure(Fighter fighter, Side side, Animator& animator)
+    : look_(look_of(fighter)),
+      side_(side),
+      clips_(look_.style),
+      puppet_(look_),
+      animator_(animator) {
+  for (const auto& state : animator.machine().states) roles_.push_back(&role_of(state));
+}
 
 vec3 Figure::focus() const {
-  const bool lying = animator_ && animator_->in("Die");
+  const bool lying = role().action == Action::fall;
   return stand_.value_or(object().local_position) - forward_ * (lying ? 3.0F : 0.0F);
 }
 
 void Figure::on_start() {
-  animator_ = object().get<Animator>();
   const auto rival = scene().find_tagged(side_ == Side::player ? "enemy" : "Player");
   if (rival) rival_ = rival->get<Figure>();
   model->appearance.second_colours = side_ == Side::opponent && rival_ && &rival_->look_ == &look_;
 }
 
 void Figure::on_frame() {
-  if (clock().frame_time() == 0 && stand_) return;
+  if (clock().stands_still() && stand_) return;
   time_ += clock().frame_time();
   take_position();
   if (!rival_) return;
 
-  const Role role = role_of(animator_->state());
-  if (role.action != Action::attack) {
+  const Action action = role().action;
+  const Zone zone = role().zone;
+  if (action != Action::attack) {
     // A blow that was cut short still shows its effects.
     const vec4 chest = ball_of(rival_silhouette(), Zone::chest);
     anchor_effects_at(vec3(chest) - z_axis * chest.w);
-  } else if (state_time() < attack_timing(role.zone).impact) {
+  } else if (state_time() < attack_timing(zone).impact) {
     // After the impact the aim stays, or the fist would chase the head that it has knocked back.
-    aim_ = Aim::at(rival_silhouette(), role.zone, look_.style.move(role.zone).striker,
-                   clips_.impact(role.zone), puppet_.skeleton());
+    aim_ = Aim::at(rival_silhouette(), zone, look_.style.move(zone).striker, clips_.impact(zone),
+                   puppet_.skeleton());
     anchor_effects_at(aim_.contact);
   }
-  const bool has_won = side_ == Side::player && role.action == Action::idle &&
-                       rival_->animator_->in("Die") && rival_->state_time() > 1;
+  const bool has_won = side_ == Side::player && action == Action::idle &&
+                       rival_->role().action == Action::fall && rival_->state_time() > 1;
   triumph_ = saturate(triumph_ + (has_won ? 0.04F : -0.3F));
 }
 
@@ -140,7 +152,8 @@ void Figure::take_position() {
 Silhouette Figure::rival_silhouette() const {
   const mat4 from_rival = glm::inverse(to_world()) * rival_->to_world();
   const Build& build = rival_->look_.build();
-  const float forearms = rival_->animator_->tagged("guard") ? 0.75F : 0;
+  const Action action = rival_->role().action;
+  const float forearms = action == Action::block || action == Action::blocked_hit ? 0.75F : 0;
   Silhouette body = silhouette_of(build, rival_->frames());
   for (vec4& ball : body) {
     ball = {vec3(from_rival * vec4(vec3(ball), 1)),
@@ -160,7 +173,7 @@ const AttackTiming& Figure::attack_timing(Zone zone) const {
 }
 
 Pose Figure::pose_of(const Animator::Layer& layer) const {
-  const Role role = role_of(animator_->state_of(layer));
+  const Role& role = *roles_[layer.state];
   const float time = to_seconds(layer.time);
   switch (role.action) {
     case Action::wind_up: return clips_.wind_up(role.zone, time);
@@ -195,7 +208,7 @@ Pose Figure::shown_pose() const {
 
 void Figure::on_draw() {
   if (!model->mesh()) return;
-  const Action action = role_of(animator_->state()).action;
+  const Action action = role().action;
   Appearance& appearance = model->appearance;
   appearance.bones = puppet_.bones(*model->mesh(), shown_pose(), to_world(), time_);
   appearance.variant = static_cast<std::size_t>(expression_for(action));

@@ -12,11 +12,14 @@
 
 namespace gates {
 
+struct Role;
+
 // The body that is seen of a fighter in a fight. It acts out the states of the object's animator,
 // aims each blow at the other fighter, and keeps the effect anchors where the blows land.
 class Figure : public Script {
  public:
-  Figure(Fighter fighter, Side side);
+  // A script error if the animator has a state that it cannot act.
+  Figure(Fighter fighter, Side side, Animator& animator);
 
   // Children of the object, set by the template.
   Ref<Model> model;
@@ -41,6 +44,7 @@ class Figure : public Script {
   [[nodiscard]] Pose pose_of(const Animator::Layer& layer) const;
   [[nodiscard]] Pose acted_pose() const;
   [[nodiscard]] Pose shown_pose() const;
+  [[nodiscard]] const Role& role() const { return *roles_[animator_->layers().back().state]; }
   [[nodiscard]] float state_time() const { return to_seconds(animator_->layers().back().time); }
   [[nodiscard]] const AttackTiming& attack_timing(Zone zone) const;
 
@@ -49,6 +53,7 @@ class Figure : public Script {
   Clips clips_;
   Puppet puppet_;
   Ref<Animator> animator_;
+  std::vector<const Role*> roles_;  // by state
   Ref<Figure> rival_;
   Footwork footwork_;
   Aim aim_;

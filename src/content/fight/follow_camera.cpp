@@ -19,6 +19,7 @@ void FollowCamera::on_start() {
 }
 
 void FollowCamera::on_frame() {
+  if (clock().stands_still()) return;
   // A shake leaves the camera wherever it last threw it.
   scene().main_camera->local_position *= 0.8F;
   if (!centre_) return;
@@ -34,7 +35,7 @@ vec3 FollowCamera::middle() const {
 void FollowCamera::on_draw() {
   // Not before: the fighters take their places later in the first frame than this script's step.
   if (!centre_) centre_ = middle();
-  const vec2 screen = device().screen_size;
+  const vec2 screen = device().screen_size();
   const float zoom = glm::mix(1.0F, tallest_, 0.7F);
   const float back = distance * zoom * glm::max(narrowest_aspect * screen.y / screen.x, 1.0F);
   object().local_position = *centre_ + vec3(0, height * zoom, back);

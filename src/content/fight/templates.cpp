@@ -19,7 +19,7 @@ Object& anchor(Object& fighter, const char* name, vec3 position) {
 
 // After the controller, so that the figure's step sees where the controller has put the object.
 Figure& add_figure(Object& object, Fighter fighter, Side side) {
-  auto& figure = object.add<Figure>(fighter, side);
+  auto& figure = object.add<Figure>(fighter, side, *object.get<Animator>());
   figure.model = object.child("Body").add<Model>(model_path(fighter), Shading::cel);
   return figure;
 }
@@ -31,7 +31,7 @@ const Template* effect(const Object& object, const std::string& name) {
 void build_player(Object& object, Fighter fighter) {
   object.set_tag("Player");
   object.local_position = opponent_start - x_axis * 5.0F;
-  object.add<Animator>(player_machine());
+  object.add<Animator>(player_machine(fighter));
   auto& controller = object.add<PlayerController>();
   controller.enemyhitprefab = effect(object, "Strike");
   controller.enemyhitprefab1 = effect(object, "Sparks");

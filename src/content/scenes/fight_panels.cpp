@@ -68,16 +68,13 @@ void add_milestone(Scene& scene) {
   Object& whole = layer(scene, "Milestone");
   whole.set_tag("MossHen");
   Object& ribbon = sheet(whole, -292, {560, 124});
-  const int level = levelselection::enemycharacter;
-  text(ribbon, "A milestone on the road", line(20, 48, 60), heading(42, gold));
   text(ribbon,
-       level == 1 ? "The first gate stands open."
-                  : std::to_string(level) + " of the 18 gates stand open.",
+       "The keeper of gate " + std::to_string(levelselection::enemycharacter) + " is beaten.",
        line(66, 36, 60), prose(28));
 }
 
 void add_revive_offer(Object& defeat, Gamemanager& referee) {
-  Object& offer = sheet(defeat, 92, {620, 476});
+  Object& offer = sheet(defeat, 38, {620, 468});
   title(offer, "Rise again?");
   picture(offer, "wheel", at(anchor::top_left, {52, 124}, vec2(170))).object().add<Spin>(600);
   referee.revivecountdowntext =
@@ -91,20 +88,22 @@ void add_revive_offer(Object& defeat, Gamemanager& referee) {
   fact(122, "Costs, in stones", "white_stone").show(revive_price);
   referee.totalstoneshowathetimeofreviveoption = fact(182, "Stones you have", "white_stone");
   referee.defeatedcurrentcoins = fact(242, "Giving up pays", "coin");
-  text(offer, "With too few stones, Revive leaves the fight for the Store.", line(310, 34, 40),
+  // Higher and narrower than the fight buttons reach at 4:3, where a thumb may still be tapping.
+  row(offer, at(anchor::top, {0, 306}, {460, button_height}),
+      {{"Give Up", referee, "cpmpletedie"},
+       costly({"Revive", referee, "Againplay", Tone::primary})});
+  text(offer, "With too few stones, Revive leaves the fight for the Store.", line(396, 34, 40),
        prose(23, lilac));
-  row(offer, at(anchor::bottom, {0, -36}, {520, button_height}),
-      {{"Give Up", referee, "cpmpletedie"}, {"Revive", referee, "Againplay", Tone::primary}});
   referee.touchcontrol[Gamemanager::revive_offer] = offer;
 }
 
 void add_defeat(Scene& scene, Gamemanager& referee) {
   Object& whole = scrim(scene, "Defeat");
-  picture(whole, "defeat", at(anchor::centre, {0, -222}, {560, 160})).object().add<PopIn>(1.6F);
+  picture(whole, "defeat", at(anchor::centre, {0, -270}, {560, 160})).object().add<PopIn>(1.6F);
   referee.touchcontrol[Gamemanager::defeat_panel] = whole;
   add_revive_offer(whole, referee);
 
-  Object& box = sheet(whole, 60, {720, 400});
+  Object& box = sheet(whole, 12, {720, 400});
   title(box, "The gate holds");
   tally(box, 128, "Earned",
         std::tie(referee.defeatedcurrentcoins1, referee.currentwhitestonetextdefeat,

@@ -102,13 +102,14 @@ void add_controls(Scene& scene, Gamemanager& referee) {
   Button& block = control(at(anchor::bottom_left, {26, -36}, vec2(150)), "shield", Tone::guard,
                           "BlockPlayer", ' ');
   block.on_release = {fighter, "notblockPlayer"};
+  block.for_holding = true;
   Button& pause = round_button(screen, at(anchor::top, {0, 6}, vec2(button_height)), "pause");
   pause.on_click = {referee, "gotopause"};
   const std::array<Ref<Object>, Gamemanager::pause_panel> controls{
-      control(at(anchor::bottom_right, {-158, -22}, vec2(136)), "fist", Tone::primary,
+      control(at(anchor::bottom_right, {-158, -22}, vec2(136)), "strike", Tone::primary,
               "AttackPlayer1", 'j')
           .object(),
-      control(at(anchor::bottom_right, {-20, -92}, vec2(136)), "kick", Tone::danger,
+      control(at(anchor::bottom_right, {-20, -92}, vec2(136)), "sweep", Tone::danger,
               "AttackPlayer2", 'k')
           .object(),
       block.object(),

@@ -24,12 +24,13 @@ constexpr std::array<StatLook, 3> stat_looks{{
 
 Object& add_stage(Scene& scene, FighterDisplay& display) {
   const float shift = -(FighterShowcase::panel_width + margin) / 720;
-  add_camera(scene, {0, 7, 32}, {0, 5.3, 4}, {.field_of_view = 29, .shift = {shift, 0}})
-      .floor_height = plinth_height;
+  constexpr vec3 plinth{0, 0, 4};
+  add_camera(scene, {0, 7, 32}, {0, 5.3, 4}, {.field_of_view = 29, .shift = {shift, 0}}).floor = {
+      plinth + y_axis * plinth_height, plinth_radius};
   add_arena(scene, rgb(0x8478B0));
 
   Object& stage = scene.create("Stage");
-  stage.local_position = {0, 0, 4};
+  stage.local_position = plinth;
   stage.child().add<Model>("Arena/Plinth", Shading::scenery);
   stage.child().add<Model>("Arena/Spotlight", Shading::haze);
   for (const Fighter fighter : roster_order) {

@@ -2,7 +2,8 @@
 
 #include "engine/ui.h"
 
-// Small motions of widgets. They go by frames rather than by game time, which a pause stops.
+// Small motions of widgets. The first two go by frames rather than by game time, which a pause
+// stops.
 namespace gates {
 
 // Springs into place whenever it is shown.
@@ -51,6 +52,7 @@ class LossTrail : public Script {
   void on_start() override { own_ = object().get<Image>(); }
 
   void on_frame() override {
+    if (clock().stands_still()) return;
     const float loss = own_->fill() - bar->fill();
     own_->set_fill(bar->fill() + glm::max(loss * 0.975F - 0.00004F, 0.0F));
   }

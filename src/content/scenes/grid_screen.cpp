@@ -20,7 +20,7 @@ class GridPage : public Script {
       : grid_(grid), page_(page), content_(content) {}
 
  private:
-  void on_gui(Gui& /*gui*/) override { content_->set_active(grid_->page() == page_); }
+  void on_frame() override { content_->set_active(grid_->page() == page_); }
 
   Ref<levelselection> grid_;
   int page_;
@@ -62,6 +62,9 @@ void opponent_grid(Scene& scene) {
   script.texLocked = sprite(screen, "level_lock");
   stretched(screen, "panel", {{0.16, 0.143}, {0.838, 0.853}, anchor::centre, {}, {64, 60}}, "BG2");
   const std::array<Ref<Object>, 2> pages{group(screen, inset()), group(screen, inset())};
+  // Before the cards, so that those of a page that is turned to are sized in that frame.
+  scene.attach<GridPage>("First Page", script, 0, *pages[0]);
+  scene.attach<GridPage>("Second Page", script, 1, *pages[1]);
   panel(*pages[1], {{0.16, 0.145}, {0.579, 0.362}, anchor::centre, {}, {64, 60}});
   const int highest_beaten = scene.services().preferences.get_int("levelunlockednum");
   for (int level = 1; level <= fighter_count; ++level) {
@@ -85,8 +88,6 @@ void opponent_grid(Scene& scene) {
       arrow_button(screen, at(anchor::right, {-margin, 0}, vec2(88)), false, script, "nextbutton")
           .object();
   arrow_button(*pages[1], at(anchor::left, {margin, 0}, vec2(88)), true, script, "previousbutton");
-  scene.attach<GridPage>("First Page", script, 0, *pages[0]);
-  scene.attach<GridPage>("Second Page", script, 1, *pages[1]);
   scene.attach<GridPage>("Second Page's Fighters", script, 1, last_three);
 }
 

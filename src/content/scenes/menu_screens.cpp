@@ -37,7 +37,7 @@ void title(Scene& scene) {
   button(screen, at(anchor::bottom, {0, -128}, {280, 88}),
          {"Play", script, "gotoStartmenu", Tone::primary});
   Object& reset = button(screen, at(anchor::bottom_left, {margin, -12}, {220, button_height}),
-                         {"", script, "resetgame", Tone::danger})
+                         costly({"", script, "resetgame", Tone::danger}))
                       .object();
   text(reset, "Reset", line(11, 34), heading(30));
   text(reset, "Erases all progress", line(41, 26, 24), prose(20));

@@ -8,12 +8,13 @@ namespace gates {
 namespace {
 
 constexpr auto drawings = std::to_array<const char*>(
-    {"arrow",  "back",         "bar_fill",       "blue_stone",      "coin",
-     "defeat", "fist",         "flourish",       "heart",           "kick",
-     "lock",   "logo",         "pause",          "portrait_ground", "rays",
-     "round",  "round_danger", "round_guard",    "round_primary",   "shade",
-     "shield", "shroud_armed", "shroud_crowned", "shroud_horned",   "star",
-     "versus", "victory",      "wheel",          "white_stone",     "yellow_stone"});
+    {"arrow",        "back",           "bar_fill",        "blue_stone", "coin",
+     "defeat",       "fist",           "flourish",        "heart",      "lock",
+     "logo",         "pause",          "portrait_ground", "rays",       "round",
+     "round_danger", "round_guard",    "round_primary",   "shade",      "shield",
+     "shroud_armed", "shroud_crowned", "shroud_horned",   "star",       "strike",
+     "sweep",        "versus",         "victory",         "wheel",      "white_stone",
+     "yellow_stone"});
 
 // Each with the width of its border.
 constexpr auto frames = std::to_array<std::pair<const char*, float>>({{"panel", 62},

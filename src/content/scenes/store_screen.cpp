@@ -17,7 +17,7 @@ struct PriceButton {
 // A word over a price in coins.
 PriceButton price_button(Object& parent, const Layout& layout, const char* word, Store& script,
                          std::string_view handler) {
-  Button& added = button(parent, layout, {"", script, handler});
+  Button& added = button(parent, layout, costly({"", script, handler}));
   text(added.object(), word, line(10, 26, 28), heading(24, gold));
   picture(added.object(), "coin", at(anchor::top, {-42, 38}, vec2(26)));
   return {added, text(added.object(), "", at(anchor::top, {15, 35}, {84, 34}), heading(30))};
@@ -87,7 +87,7 @@ void add_popups(Scene& scene, Store& script) {
   const Popup confirm =
       popup(scene, "Unlock this fighter?", "The fighter joins your roster for good.",
             {{"Cancel", script, "cancelcharacterBUY"},
-             {"Unlock", script, "confirmcharacterBUY", Tone::primary}});
+             costly({"Unlock", script, "confirmcharacterBUY", Tone::primary})});
   script.buypoupcharacterpricetext =
       amount(confirm.panel, "coin", at(anchor::top, {0, 188}, {180, 52}));
   script.buycharacterpopup = confirm.whole;
@@ -118,6 +118,7 @@ void store(Scene& scene) {
 
   Object& marks = layer(scene);
   Object& shop = layer(scene);
+  shop.set_active(false);
   add_stone_exchange(shop, script);
   add_tab_button(screen, shop, 160, {"Stones", script, "gotoshop"});
   script.upgradepart = {showcase.stage, showcase.controls, showcase.panel,

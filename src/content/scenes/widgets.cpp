@@ -134,6 +134,7 @@ Button& button(Object& parent, const Layout& layout, const Choice& choice, std::
   text(body, choice.caption, inset(28, 3, 28, 0), style);
   auto& added = body.add<Button>();
   added.on_click = {choice.script, choice.handler};
+  added.costly = choice.costly;
   return added;
 }
 

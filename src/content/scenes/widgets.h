@@ -76,7 +76,14 @@ struct Choice {
   Script& script;
   std::string_view handler;
   Tone tone = Tone::plain;
+  bool costly = false;
 };
+
+// For a choice that spends or erases something: no stray half of a double tap makes it.
+inline Choice costly(Choice choice) {
+  choice.costly = true;
+  return choice;
+}
 
 Button& button(Object& parent, const Layout& layout, const Choice& choice, std::string name = {});
 // With an icon for a caption, and bound to nothing yet.
