@@ -3,30 +3,42 @@
 game_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+  libgles-dev libegl1 libegl-mesa0 libgl1 libglx-mesa0 libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libcli11-dev
   fonts-bebas-neue fonts-yrsa-rasa
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 check_packages=(clang-format clang-tidy xvfb xdotool imagemagick g++-aarch64-linux-gnu qemu-user)
 
-# Installs those of the packages that are missing. Where that cannot be done, it names them.
-need() {
-  if ! command -v apt-get >/dev/null; then
-    name_what_is_missing
-    return
-  fi
-  local package missing=() as_root=()
-  for package; do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
+is_installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed ]]; }
 
-  echo "Installing the packages that are missing: ${missing[*]}" >&2
+# Installs those of the packages that are missing, as far as it can. Then it goes on with what is
+# there, unless the game cannot be built with that.
+need() {
+  local package absent=()
+  if command -v apt-get >/dev/null; then
+    for package; do is_installed "$package" || absent+=("$package"); done
+    ((${#absent[@]})) || return 0
+    install_packages "${absent[@]}" && return 0
+    absent=()
+    for package; do is_installed "$package" || absent+=("$package"); done
+    echo "Could not install: ${absent[*]}. Trying with what is there." >&2
+  fi
+  name_what_is_missing
+}
+
+install_packages() {
+  local package known=() as_root=()
   ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  ((EUID == 0)) || command -v sudo >/dev/null || return 1
+  echo "Installing the packages that are missing: $*" >&2
+  "${as_root[@]}" apt-get update -qq >&2 || true
+  # One name that it does not know would make apt refuse them all.
+  for package; do
+    if apt-get install --simulate "$package" &>/dev/null; then known+=("$package"); fi
+  done
+  ((${#known[@]})) && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${known[@]}" >&2 && ((${#known[@]} == $#))
 }
 
 # CMake names any header or font that is still missing after these.
@@ -45,6 +57,9 @@ name_what_is_missing() {
 
 # build PRESET [TARGET]
 build() {
-  cmake --preset "$1" --log-level=WARNING >/dev/null
+  if ! cmake --preset "$1" --log-level=WARNING >/dev/null; then
+    echo "Please install what CMake names above (scripts/packages.sh has Debian's names)" >&2
+    return 1
+  fi
   cmake --build --preset "$1" ${2:+--target "$2"} >&2
 }

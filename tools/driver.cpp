@@ -9,7 +9,7 @@
 namespace gates {
 
 Driver::Driver(Host& host, Log& log, const Setup& setup) : engine_(host, log, setup.seed) {
-  if (!setup.save_file.empty()) engine_.keep_preferences_in(setup.save_file);
+  if (!setup.save_file.empty()) engine_.keep_preferences_in(SaveLock(setup.save_file));
   engine_.services().device.window_size = setup.window_size;
   install_game(engine_.services());
   step();

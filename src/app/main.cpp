@@ -11,10 +11,15 @@ int main(int count, char** words) try {
   if (const auto status = parse_game_options(count, words, options)) return *status;
 
   Log log(std::cerr, options.debug_log ? &std::cout : nullptr);
+  // Before the window, so that a second copy opens none.
+  std::optional<SaveLock> save;
+  if (const auto path = options.save_file.empty() ? default_save_path() : options.save_file) {
+    save.emplace(*path);
+  }
   Platform platform({options.size, options.fullscreen}, log);
   Engine engine(platform, log, std::random_device()());
-  if (const auto path = options.save_file.empty() ? default_save_path() : options.save_file) {
-    engine.keep_preferences_in(*path);
+  if (save) {
+    engine.keep_preferences_in(std::move(*save));
   } else {
     log.notice("there is no data folder to save in, so progress will not be kept");
   }

@@ -7,8 +7,8 @@ namespace gates {
 Engine::Engine(Host& host, Log& log, std::uint32_t seed)
     : services_(host, log, seed), scene_(std::make_unique<Scene>(services_, "")) {}
 
-void Engine::keep_preferences_in(const std::filesystem::path& path) {
-  save_file_.emplace(path, services_.preferences, services_.log);
+void Engine::keep_preferences_in(SaveLock file) {
+  save_file_.emplace(std::move(file), services_.preferences, services_.log);
 }
 
 void Engine::queue(InputEvent event) {

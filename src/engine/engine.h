@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +18,7 @@ class Engine {
   Engine(Host& host, Log& log, std::uint32_t seed);
 
   // Without this, the preferences last only as long as the engine.
-  void keep_preferences_in(const std::filesystem::path& path);
+  void keep_preferences_in(SaveLock file);
 
   [[nodiscard]] Services& services() { return services_; }
   [[nodiscard]] Scene& scene() { return *scene_; }

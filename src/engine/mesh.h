@@ -52,6 +52,7 @@ struct Trail {
 
 struct Mesh {
   static constexpr std::size_t variant_count = 3;
+  static constexpr std::size_t skeleton_bones = 17;  // every skinned mesh has the same skeleton
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;

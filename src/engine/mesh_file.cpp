@@ -31,6 +31,21 @@ bool read(std::string_view& bytes, std::vector<T>& items, std::size_t count) {
   return true;
 }
 
+// Whatever it refers to is there.
+bool is_sound(const Mesh& mesh) {
+  const auto names_a_vertex = [&](std::uint32_t index) { return index < mesh.vertices.size(); };
+  const auto lies_within = [&](IndexRange range) {
+    return std::uint64_t{range.first} + range.count <= mesh.indices.size();
+  };
+  const auto hangs_from_a_bone = [](const Trail& trail) {
+    return trail.parent < Mesh::skeleton_bones;
+  };
+  return std::ranges::all_of(mesh.indices, names_a_vertex) &&
+         std::ranges::all_of(std::array{mesh.surface, mesh.outlined, mesh.shadow}, lies_within) &&
+         std::ranges::all_of(mesh.variants, lies_within) &&
+         std::ranges::all_of(mesh.trails, hangs_from_a_bone);
+}
+
 }  // namespace
 
 std::string encode_mesh(const Mesh& mesh) {
@@ -57,8 +72,7 @@ std::optional<Mesh> decode_mesh(std::string_view bytes) {
   const bool whole = read(bytes, mesh.vertices, header.vertices) &&
                      read(bytes, mesh.indices, header.indices) &&
                      read(bytes, mesh.trails, header.trails) && bytes.empty();
-  const auto names_a_vertex = [&](std::uint32_t index) { return index < header.vertices; };
-  if (!whole || !std::ranges::all_of(mesh.indices, names_a_vertex)) return {};
+  if (!whole || !is_sound(mesh)) return {};
   return mesh;
 }
 

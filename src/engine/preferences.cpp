@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -13,9 +14,9 @@ using nlohmann::json;
 
 double shortest_decimal(float value) {
   std::array<char, 32> digits{};
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  double decimal = 0;
-  std::from_chars(digits.data(), end, decimal);
+  std::to_chars(digits.data(), &digits.back(), value);
+  // The phones' standard library has no `from_chars` for a double.
+  const double decimal = std::strtod(digits.data(), nullptr);
   return static_cast<float>(decimal) == value ? decimal : value;
 }
 

@@ -20,8 +20,6 @@ std::shared_ptr<const Mesh> Resources::find_mesh(const std::string& path) {
   if (auto mesh = make_mesh(path)) {
     mesh->recalculate_bounds();
     entry->second = std::make_shared<const Mesh>(std::move(*mesh));
-  } else {
-    log_.error("unknown or damaged resource: " + path);
   }
   return entry->second;
 }
@@ -31,7 +29,9 @@ std::optional<Mesh> Resources::make_mesh(const std::string& path) {
     return maker->second();
   }
   const auto bytes = host_.read_asset(path);
-  return bytes ? decode_mesh(*bytes) : std::nullopt;
+  auto mesh = bytes ? decode_mesh(*bytes) : std::nullopt;
+  if (!mesh) log_.error((bytes ? "damaged model: " : "unknown resource: ") + path);
+  return mesh;
 }
 
 }  // namespace gates

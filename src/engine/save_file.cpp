@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace gates {
 namespace {
@@ -29,8 +30,30 @@ bool is_surely_absent(const fs::path& path) {
   return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
 
+std::error_code read_from_disk(const fs::path& path, std::string& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    return error ? error : std::make_error_code(std::errc::invalid_argument);
+  }
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return last_error();
+  std::array<char, 4096> block{};
+  for (ssize_t count = -1; count != 0 && !error;) {
+    count = ::read(file, block.data(), block.size());
+    if (count >= 0) {
+      bytes.append(block.data(), static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      error = last_error();
+    }
+  }
+  ::close(file);
+  return error;
+}
+
+// Always as a new file: what lies at that name may be a link to another.
 std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  ::unlink(path.c_str());
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (file < 0) return last_error();
   std::error_code error;
   while (!bytes.empty() && !error) {
@@ -56,13 +79,50 @@ std::error_code replace(const fs::path& path, std::string_view bytes) {
   return error;
 }
 
+fs::path unused_name_beside(const fs::path& path) {
+  std::error_code ignored;
+  fs::path name = path.string() + ".unreadable";
+  for (int copy = 2; fs::exists(name, ignored); ++copy) {
+    name = path.string() + ".unreadable-" + std::to_string(copy);
+  }
+  return name;
+}
+
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& path, Preferences& preferences, const Log& log)
-    : path_(resolved(path)), preferences_(preferences), log_(log) {
-  unreadable_in_place_ = !is_surely_absent(path_) && !load();
-  if (unreadable_in_place_ && set_aside()) {
-    log_.notice("cannot read the save file " + path_.string() + "; it is left as it is");
+// The file itself is replaced with every save, so the lock is on its folder: on one byte, chosen by
+// the file's name. That needs no right to write, and leaves nothing on the disk. A folder can only
+// be locked for reading, so each copy takes its lock and then asks whether anyone else has one.
+SaveLock::SaveLock(const fs::path& path) : path_(resolved(path)) {
+  std::error_code ignored;
+  fs::create_directories(path_.parent_path(), ignored);
+  folder_ = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+  struct flock claim {};
+  claim.l_type = F_RDLCK;
+  claim.l_start = static_cast<off_t>(std::hash<std::string>()(path_.filename().string()) >> 2U);
+  claim.l_len = 1;
+  if (::fcntl(folder_, F_OFD_SETLK, &claim) != 0) return;  // The game runs where it cannot lock.
+  claim.l_type = F_WRLCK;
+  if (::fcntl(folder_, F_OFD_GETLK, &claim) == 0 && claim.l_type != F_UNLCK) {
+    ::close(folder_);
+    throw std::runtime_error("another copy of the game is already using " + path_.string());
+  }
+}
+
+SaveLock::SaveLock(SaveLock&& other) noexcept
+    : path_(std::move(other.path_)), folder_(std::exchange(other.folder_, -1)) {}
+
+SaveLock::~SaveLock() {
+  if (folder_ >= 0) ::close(folder_);
+}
+
+SaveFile::SaveFile(SaveLock lock, Preferences& preferences, const Log& log)
+    : lock_(std::move(lock)), preferences_(preferences), log_(log) {
+  if (const std::error_code error = load()) {
+    log_.notice("cannot load " + lock_.path().string() + " (" + error.message() +
+                "); it is left as it is, and this run's progress will not be saved");
+    failing_ = true;
   }
   saved_revision_ = tried_revision_ = preferences_.revision();
 }
@@ -77,44 +137,36 @@ void SaveFile::end_frame() {
   if (revision != tried_revision_ || --frames_to_retry_ <= 0) save();
 }
 
-bool SaveFile::load() {
-  std::error_code ignored;
-  if (!fs::is_regular_file(path_, ignored)) return false;
-  std::ostringstream text;
-  text << std::ifstream(path_, std::ios::binary).rdbuf();
-  return preferences_.from_json(text.str());
+std::error_code SaveFile::load() {
+  const fs::path& path = lock_.path();
+  if (is_surely_absent(path)) return {};
+  std::string text;
+  std::error_code error = read_from_disk(path, text);
+  if (error) return error;
+  knows_file_ = preferences_.from_json(text);
+  if (knows_file_) return {};
+
+  const fs::path aside = unused_name_beside(path);
+  fs::rename(path, aside, error);
+  if (!error) log_.notice("the save file is damaged; it is kept as " + aside.string());
+  return error;
 }
 
 void SaveFile::save() {
+  const fs::path& path = lock_.path();
   tried_revision_ = preferences_.revision();
   frames_to_retry_ = frames_between_tries;
 
-  if (unreadable_in_place_ && is_surely_absent(path_)) unreadable_in_place_ = false;
-  std::error_code error = unreadable_in_place_ ? set_aside() : std::error_code();
-  if (!error) error = replace(path_, preferences_.to_json());
+  const std::error_code error = knows_file_ || is_surely_absent(path)
+                                    ? replace(path, preferences_.to_json())
+                                    : std::make_error_code(std::errc::file_exists);
   if (!error) {
     saved_revision_ = tried_revision_;
+    knows_file_ = true;
   } else if (!failing_) {
-    log_.notice("cannot save to " + path_.string() + " (" + error.message() + "); will try again");
+    log_.notice("cannot save to " + path.string() + " (" + error.message() + "); will try again");
   }
   failing_ = static_cast<bool>(error);
-}
-
-std::error_code SaveFile::set_aside() {
-  std::error_code error;
-  // A folder or a device is not ours to move.
-  if (!fs::is_regular_file(path_, error)) return std::make_error_code(std::errc::invalid_argument);
-
-  fs::path aside = path_.string() + ".unreadable";
-  for (int copy = 2; fs::exists(aside, error); ++copy) {
-    aside = path_.string() + ".unreadable-" + std::to_string(copy);
-  }
-  fs::rename(path_, aside, error);
-  if (!error) {
-    log_.notice("cannot read the save file; it is kept as " + aside.string());
-    unreadable_in_place_ = false;
-  }
-  return error;
 }
 
 }  // namespace gates

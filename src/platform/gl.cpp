@@ -1,5 +1,6 @@
 #include "platform/gl.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/files.h"
@@ -7,6 +8,16 @@
 
 namespace gates::gl {
 namespace {
+
+// What the driver has to say of a shader or a program, as one line.
+template <class GetLog>
+std::string log_of(GLuint object, GetLog get_log) {
+  std::array<char, 512> letters{};
+  get_log(object, letters.size(), nullptr, letters.data());
+  std::string line = letters.data();
+  std::ranges::replace(line, '\n', ' ');
+  return line;
+}
 
 void attach_shader(GLuint program, GLenum kind, const std::string& file) {
   const std::string source = require_asset_file("shaders/" + file);
@@ -20,16 +31,19 @@ void attach_shader(GLuint program, GLenum kind, const std::string& file) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled == GL_TRUE) return;
-  std::array<char, 512> message{};
-  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-  throw PlatformError("cannot compile " + file + ": " + message.data());
+  throw PlatformError("cannot compile " + file + ": " + log_of(shader, glGetShaderInfoLog));
 }
 
-void attach_storage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
-  constexpr GLsizei samples = 4;  // which every OpenGL ES 3.0 has
+void attach_storage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size,
+                    GLsizei samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+bool is_complete(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 }  // namespace
@@ -48,16 +62,23 @@ Program::Program(const std::string& vertex_file, const std::string& fragment_fil
   glLinkProgram(id_);
   GLint linked = GL_FALSE;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) throw PlatformError("cannot link " + vertex_file + " to " + fragment_file);
+  if (linked == GL_TRUE) return;
+  throw PlatformError("cannot link " + vertex_file + " to " + fragment_file + ": " +
+                      log_of(id_, glGetProgramInfoLog));
 }
 
 Target::Target(glm::ivec2 size) : texture_(size, nullptr) {
   texture_.bottom_up = true;
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-  attach_storage(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
-  attach_storage(multisampled_colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  for (const GLsizei samples : {4, 0}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
+    attach_storage(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+    attach_storage(colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (is_complete(resolved_) && is_complete(drawn_)) return;
+  }
+  throw PlatformError("the graphics driver cannot draw a picture of " + std::to_string(size.x) +
+                      'x' + std::to_string(size.y));
 }
 
 void Target::begin() const {
@@ -72,6 +93,9 @@ Texture& Target::finish() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
   glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
+  // Or a phone's GPU would write all the samples out to memory.
+  constexpr std::array<GLenum, 2> spent{GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+  glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, spent.size(), spent.data());
   return texture_;
 }
 

@@ -69,6 +69,7 @@ class Program {
 // Somewhere to draw with depth, stencil and smooth edges, which ends as a texture.
 class Target {
  public:
+  // Does without smooth edges if the driver refuses them, and throws if it refuses that too.
   explicit Target(glm::ivec2 size);
 
   // Binds and clears it.
@@ -78,7 +79,7 @@ class Target {
 
  private:
   Texture texture_;
-  Renderbuffer depth_, multisampled_colour_;
+  Renderbuffer depth_, colour_;
   Framebuffer drawn_, resolved_;
 };
 

@@ -11,7 +11,7 @@
 namespace gates {
 
 Platform::Platform(const WindowOptions& options, Log& log)
-    : log_(log), window_(options), renderer_(log), audio_(log) {}
+    : window_(options), renderer_(log), audio_(log), browser_(log) {}
 
 void Platform::run(Engine& engine) {
   using RealTime = std::chrono::steady_clock;
@@ -20,7 +20,11 @@ void Platform::run(Engine& engine) {
   auto last = RealTime::now();
 
   while (!window_.closed() && !device.quitting()) {
-    for (const InputEvent& event : window_.poll()) engine.queue(event);
+    const std::vector<InputEvent> input = window_.poll();
+    device.window_size = window_.size_in_pixels();
+    for (const InputEvent& event : input) engine.queue(event);
+    if (window_.take_new_context()) renderer_.start_afresh();
+    browser_.poll();
     if (window_.suspended() && !window_.closed()) {
       Window::wait_for_event();
       last = RealTime::now();
@@ -33,7 +37,6 @@ void Platform::run(Engine& engine) {
       std::this_thread::sleep_for(pacer.until_next_frame());
       continue;
     }
-    device.window_size = window_.size_in_pixels();
     for (int frame = 0; frame < due; ++frame) engine.step();
     renderer_.draw(engine.snapshot());
     window_.present();
@@ -45,12 +48,6 @@ std::optional<std::string> Platform::read_asset(const std::string& name) {
 }
 
 bool Platform::prepare(const Sprite& sprite) { return renderer_.prepare(sprite); }
-
-void Platform::open_link(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) != 0) {
-    log_.notice("cannot open " + address + " (" + SDL_GetError() + ")");
-  }
-}
 
 void Platform::keep_awake() { SDL_DisableScreenSaver(); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/audio.h"
+#include "platform/browser.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
@@ -21,14 +22,14 @@ class Platform : public Host {
   std::optional<std::string> read_asset(const std::string& name) override;
   bool prepare(const Sprite& sprite) override;
   void play(const Sound& sound, float volume) override { audio_.play(sound, volume); }
-  void open_link(const std::string& address) override;
+  void open_link(const std::string& address) override { browser_.open(address); }
   void keep_awake() override;
 
  private:
-  const Log& log_;
   Window window_;
   Renderer renderer_;
   Audio audio_;
+  Browser browser_;
 };
 
 }  // namespace gates

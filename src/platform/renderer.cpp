@@ -37,9 +37,16 @@ struct Renderer::Parts {
   glm::ivec2 window_size{0};
 };
 
-Renderer::Renderer(Log& log) : parts_(std::make_unique<Parts>(log)) { keep_freed_memory(); }
+Renderer::Renderer(Log& log) : log_(log), parts_(std::make_unique<Parts>(log)) {
+  keep_freed_memory();
+}
 
 Renderer::~Renderer() = default;
+
+void Renderer::start_afresh() {
+  parts_.reset();  // First, as the new context gives out the names that the old parts delete.
+  parts_ = std::make_unique<Parts>(log_);
+}
 
 DrawCounts Renderer::draw(const Snapshot& snapshot) {
   auto& [counts, stages, textures, overlay, target, window_size] = *parts_;

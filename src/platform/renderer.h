@@ -15,6 +15,9 @@ class Renderer {
   explicit Renderer(Log& log);
   ~Renderer();
 
+  // For when the GL context was lost, and with it all that had been put there.
+  void start_afresh();
+
   DrawCounts draw(const Snapshot& snapshot);
   // Draws a portrait ahead of its first use. False if there was nothing to do.
   bool prepare(const Sprite& sprite);
@@ -25,6 +28,7 @@ class Renderer {
 
  private:
   struct Parts;
+  Log& log_;
   std::unique_ptr<Parts> parts_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/quiet_probe.h"
@@ -22,7 +23,6 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
       fail_with_sdl_error("no display");
     }
@@ -40,15 +40,24 @@ struct VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// The letter on the key; or, on a layout without Latin letters, the one that is usually there.
+std::optional<char> letter_of(const SDL_Keysym& key) {
+  if (key.sym >= 'a' && key.sym <= 'z') return static_cast<char>(key.sym);
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
+  }
+  if (key.sym == ' ' || key.scancode == SDL_SCANCODE_SPACE) return ' ';
+  return {};
+}
+
 void translate_key(const SDL_KeyboardEvent& event, std::vector<InputEvent>& input) {
   const SDL_Keycode code = event.keysym.sym;
   const bool down = event.state == SDL_PRESSED;
   if (event.repeat != 0) return;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
     if (down) input.emplace_back(BackKey{});
-  } else if (code >= ' ' && code <= '~') {
-    const auto key = static_cast<char>(code);
-    input.push_back(down ? InputEvent(KeyDown{key}) : KeyUp{key});
+  } else if (const auto key = letter_of(event.keysym)) {
+    input.push_back(down ? InputEvent(KeyDown{*key}) : KeyUp{*key});
   }
 }
 
@@ -108,10 +117,20 @@ vec2 Window::size_in_pixels() const {
   return glm::max(size, 1);
 }
 
+// SDL has already made it, and made it current.
+void Window::adopt_new_context() {
+  void* current = SDL_GL_GetCurrentContext();
+  if (current == nullptr) fail_with_sdl_error("the graphics context was lost");
+  if (current != handles_->context.get()) handles_->context.reset(current);
+  SDL_GL_SetSwapInterval(1);
+  has_new_context_ = true;
+}
+
 void Window::follow_window_event(const SDL_Event& event, std::vector<InputEvent>& input) {
   const bool was_suspended = suspended();
   const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
   if (event.type == SDL_QUIT) closed_ = true;
+  if (event.type == SDL_RENDER_DEVICE_RESET) adopt_new_context();
   if (event.type == SDL_APP_WILLENTERBACKGROUND) in_background_ = true;
   if (event.type == SDL_APP_DIDENTERFOREGROUND) in_background_ = false;
   if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input.h"
@@ -33,10 +34,13 @@ class Window {
   [[nodiscard]] bool closed() const { return closed_; }
   // Minimised, or behind another app on a phone.
   [[nodiscard]] bool suspended() const { return minimised_ || in_background_; }
+  // True once for each time that the GL context was lost and replaced.
+  bool take_new_context() { return std::exchange(has_new_context_, false); }
 
  private:
   struct Handles;
 
+  void adopt_new_context();
   void follow_window_event(const SDL_Event& event, std::vector<InputEvent>& input);
   void translate_input(const SDL_Event& event, std::vector<InputEvent>& input) const;
 
@@ -44,6 +48,7 @@ class Window {
   bool closed_ = false;
   bool minimised_ = false;
   bool in_background_ = false;
+  bool has_new_context_ = false;
 };
 
 }  // namespace gates

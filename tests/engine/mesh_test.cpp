@@ -14,8 +14,26 @@ TEST(Meshes, AFileComesBackWholeOrNotAtAll) {
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     EXPECT_FALSE(decode_mesh(bytes.substr(0, length)));
   }
-  mesh.indices.back() = 3;
-  EXPECT_FALSE(decode_mesh(encode_mesh(mesh)));
+  const std::vector<void (*)(Mesh&)> damages{
+      [](Mesh& any) { any.indices.back() = 3; },
+      [](Mesh& any) {
+        any.surface = {0, 6};
+      },
+      [](Mesh& any) {
+        any.outlined = {3, 3};
+      },
+      [](Mesh& any) {
+        any.shadow = {0xFFFFFFFF, 3};
+      },
+      [](Mesh& any) {
+        any.variants.back() = {1, 3};
+      },
+      [](Mesh& any) { any.trails = {{.parent = Mesh::skeleton_bones}}; }};
+  for (const auto damage : damages) {
+    Mesh damaged = mesh;
+    damage(damaged);
+    EXPECT_FALSE(decode_mesh(encode_mesh(damaged)));
+  }
 }
 
 TEST(Meshes, ABentJointKeepsItsGirth) {

@@ -44,7 +44,7 @@ TEST_F(Saving, FloatsComeBackBitForBit) {
 TEST_F(Saving, WrongTypesReadAsMissingAndUnknownKeysAreKept) {
   write(
       R"({"text": "7", "real": 1.5, "whole": 3, "huge": 4294967297, "vast": 1e300, "other": [1, {"a": null}]})");
-  SaveFile file(path, preferences, log);
+  SaveFile file(SaveLock{path}, preferences, log);
   for (const char* key : {"text", "real", "huge", "other", "absent"}) {
     EXPECT_EQ(preferences.get_int(key), 0) << key;
   }
@@ -62,20 +62,20 @@ TEST_F(Saving, WrongTypesReadAsMissingAndUnknownKeysAreKept) {
 TEST_F(Saving, NothingIsWrittenUnlessAValueChanged) {
   const std::string original = R"({"coins":   5})";
   write(original);
-  SaveFile file(path, preferences, log);
+  SaveFile file(SaveLock{path}, preferences, log);
   preferences.set_int("coins", 5);
   file.end_frame();
   EXPECT_EQ(contents_of(path), original);
 }
 
-TEST_F(Saving, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
+TEST_F(Saving, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   const std::vector<std::string> broken{"", R"({"coins": 12)", std::string("\0\xFF\x01", 3), "[1]",
                                         deep};
   for (const std::string& text : broken) {
     write(text);
     Preferences fresh;
-    SaveFile file(path, fresh, log);
+    SaveFile file(SaveLock{path}, fresh, log);
     fresh.set_int("coins", 1);
     file.end_frame();
     EXPECT_EQ(stored("coins"), 1);
@@ -90,7 +90,7 @@ TEST_F(Saving, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
 
 TEST_F(Saving, AFullDiskLeavesTheOldFileSaysSoOnceAndIsTriedAgain) {
   write(R"({"coins": 5})");
-  SaveFile file(path, preferences, log);
+  SaveFile file(SaveLock{path}, preferences, log);
   rlimit roomy{};
   getrlimit(RLIMIT_FSIZE, &roomy);
   const rlimit full{4, roomy.rlim_max};
@@ -111,7 +111,7 @@ TEST_F(Saving, APathThatCannotBeAFileIsLeftAlone) {
   write("not a folder");
   std::filesystem::create_directory(folder / "folder");
   for (const auto& bad : {path / "save.json", folder / "folder"}) {
-    SaveFile file(bad, preferences, log);
+    SaveFile file(SaveLock{bad}, preferences, log);
     preferences.set_int("coins", preferences.get_int("coins") + 1);
     file.end_frame();
   }
@@ -120,13 +120,61 @@ TEST_F(Saving, APathThatCannotBeAFileIsLeftAlone) {
   EXPECT_THAT(messages.str(), testing::HasSubstr("cannot save"));
 }
 
+TEST_F(Saving, OnlyOneCopyHasAFileAtATimeByWhateverName) {
+  write("{}");
+  std::filesystem::create_symlink(path, folder / "link.json");
+  {
+    SaveFile file(SaveLock{path}, preferences, log);
+    preferences.set_int("coins", 1);
+    file.end_frame();
+    EXPECT_THROW(SaveLock{path}, std::runtime_error);
+    EXPECT_THROW(SaveLock{folder / "link.json"}, std::runtime_error);
+    EXPECT_NO_THROW(SaveLock{folder / "other.json"});
+  }
+  EXPECT_NO_THROW(SaveLock{path});
+}
+
+TEST_F(Saving, AFileThatWasNotReadIsNeitherMovedNorReplaced) {
+  const auto play = [&](SaveFile& file) {
+    preferences.set_int("coins", preferences.get_int("coins") + 1);
+    for (int frame = 0; frame < 200; ++frame) file.end_frame();
+    EXPECT_EQ(stored("coins"), 5);
+    EXPECT_EQ(lines_logged(), 1);
+    messages.str("");
+  };
+  {
+    SaveFile file(SaveLock{path}, preferences, log);
+    write(R"({"coins": 5})");  // as when a disk is mounted late
+    play(file);
+  }
+
+  SaveLock lock(path);
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  const rlimit no_more_files{0, usual.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &no_more_files);
+  SaveFile file(std::move(lock), preferences, log);
+  setrlimit(RLIMIT_NOFILE, &usual);
+  play(file);
+}
+
+TEST_F(Saving, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  std::ofstream(folder / "precious") << "precious";
+  std::filesystem::create_symlink(folder / "precious", folder / "save.json.tmp");
+  SaveFile file(SaveLock{path}, preferences, log);
+  preferences.set_int("coins", 1);
+  file.end_frame();
+  EXPECT_EQ(contents_of(folder / "precious"), "precious");
+  EXPECT_EQ(stored("coins"), 1);
+}
+
 TEST_F(Saving, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
   write(R"({"paid": 0, "bought": 0})");
   for (int round = 0; round < 25 || stored("paid") == 0; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      SaveFile file(path, preferences, log);
+      SaveFile file(SaveLock{path}, preferences, log);
       while (true) {
         for (const char* key : {"paid", "bought"}) {
           preferences.set_int(key, preferences.get_int(key) + 1);

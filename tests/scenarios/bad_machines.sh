@@ -11,8 +11,22 @@ refuses "no display" "no display"
 SDL_VIDEODRIVER=dummy refuses "no OpenGL ES" "OpenGL ES 3.0"
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=missing \
-  "$build/eighteen-gates" --size 320x240 --save save.json 2>said &
+  "$build/eighteen-gates" --size 320x240 --save save.json 2>first_said &
 eventually "it did not run without sound" test -s save.json
+refuses "another copy running" "another copy"
 kill $!
 wait $! || fail "it did not end cleanly"
-[[ $(wc -l <said) == 1 ]] && grep -q "no sound" said || fail "without sound it said: $(<said)"
+[[ $(wc -l <first_said) == 1 ]] && grep -q "no sound" first_said ||
+  fail "without sound it said: $(<first_said)"
+
+# Where in its frame the game is at that moment is luck, hence several rounds.
+for round in 1 2 3 4 5 6; do
+  start_display
+  server=$!
+  SDL_AUDIODRIVER=dummy timeout -s KILL 20 "$build/eighteen-gates" --size 640x360 --save "$round.json" 2>said &
+  game=$!
+  eventually "it did not start" test -s "$round.json"
+  sleep 1
+  kill "$server"
+  wait "$game" || (($? == 1)) || fail "it did not end with its X server"
+done

@@ -3,8 +3,7 @@ set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
 clean_up() {
-  # The latest first: a game whose X server goes before it spins in the driver for ever.
-  for job in $(jobs -p | tac); do
+  for job in $(jobs -p); do
     kill "$job" 2>/dev/null && wait "$job" || true
   done
   rm -rf "$work"
@@ -29,6 +28,15 @@ eventually() {
     ((SECONDS < deadline)) || fail "$what"
     sleep 0.2
   done
+}
+
+# Starts an X server for the rest of the scenario, as the latest job.
+start_display() {
+  rm -f display
+  # Left to itself it restarts whenever its last client leaves, which can drop a game that is starting.
+  Xvfb -noreset -displayfd 3 -screen 0 640x360x24 3>display 2>/dev/null &
+  eventually "Xvfb did not start" test -s display
+  export DISPLAY=:$(<display) SDL_VIDEODRIVER=x11
 }
 
 # Prints how many colours a picture has, which tells a drawn screen from a blank one.

@@ -2,10 +2,8 @@
 # The real executable in a real window: from the title to a won fight, by mouse and keys.
 source "$(dirname "$0")/common.sh"
 
-# Left to itself it restarts whenever its last client leaves, which can drop a game that is starting.
-Xvfb -noreset -displayfd 3 -screen 0 640x360x24 3>display 2>/dev/null &
-eventually "Xvfb did not start" test -s display
-export DISPLAY=:$(<display) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=audio.raw
+start_display
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=audio.raw
 
 "$build/eighteen-gates" --size 640x360 --save save.json --debug-log >debug.log 2>errors.log &
 game=$!

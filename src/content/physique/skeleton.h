@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/math.h"
+#include "engine/mesh.h"
 
 namespace gates {
 
@@ -49,6 +49,8 @@ enum Bone : std::size_t {
   right_foot,
   bone_count,
 };
+
+static_assert(bone_count == Mesh::skeleton_bones);
 
 inline constexpr std::size_t left_to_right = right_arm - left_arm;
 
