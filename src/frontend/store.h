@@ -57,6 +57,8 @@ class Store : public Script, public FighterDisplay {
 
   void on_start() override;
   void on_frame() override;
+  // The frame step leaves the price texts a frame behind the cursor, which is not to be seen.
+  void on_draw() override { show_numbers(); }
   void show_numbers() const;
   void row_step(Fighter fighter);
 
@@ -66,7 +68,7 @@ class Store : public Script, public FighterDisplay {
   bool pay(int price, const Ref<Object>& refusal);
 
   bool isshop = false;
-  // What the price texts show, one frame behind the cursor. Purchases go by the price table.
+  // What the price texts show. Purchases go by the price table.
   int upgradehealth_price = 0, upgradeattack_price = 0, upgradedefence_price = 0;
   int upgradecharacter_price = 0;
 };

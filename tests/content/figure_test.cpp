@@ -88,6 +88,29 @@ TEST_P(Figures, ItFallsAndGetsUpAboveTheFloor) {
   }
 }
 
+TEST_P(Figures, WhatItWearsOnHeadAndBackStaysOutOfTheFloor) {
+  const Look& look = look_of(*fighter_at_roster_index(GetParam()));
+  const auto mesh = driver().engine().services().resources.find_mesh(model_path(look.fighter));
+  const Clips clips(look.style);
+  for (const float time : {0.6F, 0.8F, 2.0F}) {
+    const auto bones = Puppet(look).bones(*mesh, clips.fall(time), mat4(1), 0);
+    for (const Vertex& vertex : mesh->vertices) {
+      const bool worn = vertex.bones[0] == head_bone || vertex.bones[0] == chest_bone;
+      if (!worn || vertex.weights[1] > 0) continue;
+      ASSERT_GT((bones[vertex.bones[0]] * vertex.position).y, -0.08F) << time;
+    }
+  }
+}
+
+TEST_P(Figures, ABlowToTheChestThrowsItWellBack) {
+  const Look& look = look_of(*fighter_at_roster_index(GetParam()));
+  const Clips clips(look.style);
+  const Skeleton skeleton(look.build());
+  const Frames guard = solve(skeleton, clips.idle(0));
+  const Frames struck = solve(skeleton, clips.hit(Zone::chest, 0, 0.4F, 0.07F));
+  EXPECT_GT(guard[head_bone].position.z - struck[head_bone].position.z, 1.8F);
+}
+
 TEST_P(Figures, ItsModelIsWholeAndWithinBudget) {
   const auto mesh = driver().engine().services().resources.find_mesh(
       model_path(*fighter_at_roster_index(GetParam())));

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "frontend/roster_screen.h"
 #include "support/game.h"
 
 namespace gates {
@@ -116,6 +117,28 @@ TEST_F(Screens, WhatIsNewlyShownIsDrawnRightInItsFirstFrame) {
   driver().back();
   step();
   EXPECT_LT(std::get<TextDraw>(driver().engine().snapshot().overlay.back()).style.colour.a, 0.5F);
+}
+
+TEST_F(Screens, TheLargestFighterShowsItsMovesWholeOnTheNarrowestScreen) {
+  launch({.window_size = {480, 800}});
+  go_to("Characterselection");
+  characterselection::playercounter = 13;
+  std::vector<SkinnedVertex> posed;
+  for (int look = 0; look < 4 * 36; ++look) {
+    step(6);
+    const Stage stage = driver().engine().snapshot().stage;
+    for (const auto& [mesh, world, appearance] : stage.props) {
+      if (appearance.bones.empty()) continue;
+      skin(*mesh, appearance.bones, posed);
+      const mat4 to_eye = stage.eye.inverse().matrix() * world;
+      const float spread = glm::tan(glm::radians(stage.lens.field_of_view) / 2);
+      for (const SkinnedVertex& vertex : posed) {
+        const vec4 point = to_eye * vec4(vertex.position, 1);
+        ASSERT_GT(point.x / -point.z / spread + stage.lens.shift.x, -4.0F / 3) << look;
+      }
+    }
+  }
+  EXPECT_THAT(posed, Not(IsEmpty()));
 }
 
 TEST_F(Screens, TheMilestoneIsTrueOnAReplayToo) {

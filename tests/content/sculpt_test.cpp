@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/costumes/clothes.h"
 #include "content/sculpt/surface.h"
 
 namespace gates {
@@ -26,6 +27,20 @@ TEST(Sculpting, ASimplifiedSurfaceIsClosedFacesOutAndLiesOnItsShape) {
   }
   for (const auto& [edge, count] : edges) {
     EXPECT_TRUE(count == 1 && edges.contains({edge.second, edge.first}));
+  }
+}
+
+TEST(Sculpting, ASkirtHangsClearOfWideTrousersAndLeavesNoLegInsideItToComeThrough) {
+  constexpr float length = 1.3F;
+  const Material legs = matte(0xFFFFFF);
+  Kit kit(Build{.legs = 1.3F});
+  skirt(kit, trousers(kit, legs, {.bag = 0.3F}), matte(0x0000FF), matte(0xFF0000), length);
+  const Mesh mesh = kit.finish();
+  for (const std::uint32_t index : std::span(mesh.indices).first(mesh.outlined.count)) {
+    const Vertex& vertex = mesh.vertices[index];
+    const float height = vertex.position.y - kit.skeleton.hip_height();
+    const bool well_inside = height < -0.2F && height > 0.65F - length;
+    ASSERT_FALSE(well_inside && vertex.colour == to_bytes(legs.colour)) << height;
   }
 }
 

@@ -20,10 +20,10 @@ class Shopping : public Game {
   int coins() { return totals().front(); }
 };
 
-TEST_F(Shopping, PriceTextsTrailTheCursorByAFrame) {
+TEST_F(Shopping, PriceTextsTrailTheCursorByAFrameButNotInThePicture) {
   go_to("Store");
   EXPECT_EQ(store().upgradehealth_pricetext->text, "x0");
-  step();
+  driver().engine().snapshot();
   EXPECT_EQ(store().upgradehealth_pricetext->text, "x15000");
   prefs().set_string("characterJitantak_Unlock", "JitantakUnlocked");
   open_store(0, 11);

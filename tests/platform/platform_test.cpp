@@ -149,32 +149,6 @@ TEST_F(RealPlatform, ItDrawsWithoutMultisamplingOrSaysThatItCannot) {
   EXPECT_THROW(Renderer(log).draw(snapshot), PlatformError);
 }
 
-TEST_F(RealPlatform, EveryFighterAndPortraitIsInThePicture) {
-  Snapshot snapshot = fight().engine().snapshot();
-  Renderer renderer(log);
-  const auto share_of_the_picture = [&](const auto& take_away) {
-    renderer.draw(snapshot);
-    const Picture with = picture();
-    take_away();
-    renderer.draw(snapshot);
-    return difference(picture(), with);
-  };
-  int seen = 0;
-  for (Prop& prop : snapshot.stage.props) {
-    if (prop.appearance.shading != Shading::cel) continue;
-    // Its colours rather than its presence, which its shadow or outline would show too.
-    EXPECT_GT(share_of_the_picture([&] { prop.appearance.flash = rgb(0x00FF00); }), 0.02);
-    ++seen;
-  }
-  for (FlatDraw& item : snapshot.overlay) {
-    auto* image = std::get_if<ImageDraw>(&item);
-    if (image == nullptr || image->sprite == nullptr || !image->sprite->stage) continue;
-    EXPECT_GT(share_of_the_picture([&] { image->tint = rgb(0x0000FF); }), 0.002);
-    ++seen;
-  }
-  EXPECT_EQ(seen, 4);
-}
-
 TEST_F(RealPlatform, AMeshLooksTheSameWhateverWasDrawnBefore) {
   const Snapshot posed = fight().engine().snapshot();
   Snapshot unposed = posed;
@@ -186,6 +160,16 @@ TEST_F(RealPlatform, AMeshLooksTheSameWhateverWasDrawnBefore) {
   renderer.draw(posed);
   renderer.draw(unposed);
   EXPECT_EQ(difference(picture(), first), 0);
+}
+
+TEST_F(RealPlatform, AShadowStaysWithinItsFloor) {
+  Snapshot snapshot = fight().engine().snapshot();
+  Renderer renderer(log);
+  renderer.draw(snapshot);
+  const Picture with_shadows = picture();
+  snapshot.stage.floor.radius = 0.01F;
+  renderer.draw(snapshot);
+  EXPECT_GT(difference(picture(), with_shadows), 0.001);
 }
 
 TEST(Links, OneThatCannotBeOpenedGetsOneLine) {

@@ -79,19 +79,25 @@ void pauldrons(Kit& kit, const Plate& plate, const Pauldrons& cut) {
   }
 }
 
-void tassets(Kit& kit, const Plate& plate_of, float length) {
-  const float hip = 0.42F * kit.build.hips + 0.4F * kit.build.legs;
-  const float half = hip * 0.34F;
-  const Shape one = plate({{-half * 0.85F, 0},
-                           {-half * 1.15F, 0.25F - length},
-                           {0, -length},
-                           {half * 1.15F, 0.25F - length},
-                           {half * 0.85F, 0}},
-                          0.12F);
-  const Shape ring_of_plates =
-      one.at({0, 0.3, hip * 0.94F}, {-21, 0, 0}).around(9).scaled({1, 1, 0.84});
-  const Part part = kit.add(kit.on(hips_bone, ring_of_plates), plate_of.face, Rig::skirt);
-  kit.band(part, hips_bone, -length, 0.3F - (length - 0.36F) * 0.93F, plate_of.trim);
+void tassets(Kit& kit, Part over, const Plate& plate, float length) {
+  constexpr float top = 0.3F;
+  constexpr float point = 0.3F;  // the height of each plate's pointed end
+  constexpr float count = 10;
+  const float tip = top - length;
+  const Shape hang = kit.hanging_over(over, tip, top, 0.1F);
+  kit.drape(hang.grown(0.02F).between(tip + point + 0.04F, top), Material(kit[over].material));
+
+  // With a gap in front and behind, so that each plate goes with one thigh.
+  const Shape plates(
+      [=](vec3 at) {
+        const float turn = glm::atan(at.x, at.z * 1.3F) / (2 * pi);
+        const float off_centre = glm::abs(glm::fract(turn * count) - 0.5F) * 2;
+        return glm::max((off_centre - 0.86F) * 0.3F, (tip + point * off_centre - at.y) * 0.7F);
+      },
+      hang.bounds().grown(1));
+  const Part part =
+      kit.drape(eased(hang, 0.17F).hollowed(0.11F).between(tip, top).within(plates), plate.face);
+  kit.band(part, hips_bone, tip - 0.1F, tip + point + 0.06F, plate.trim);
 }
 
 void bracers(Kit& kit, const Plate& plate) { limb_guard(kit, left_forearm, plate, 0.26F); }
@@ -192,7 +198,7 @@ void collar(Kit& kit, const Material& gold, const Material& inlay) {
 void back_ring(Kit& kit, const Material& gold) {
   const Shape ray = rod({0, 0, 1.5, 0.09}, {0, 0, 1.85, 0.025}).around(12);
   const Shape wheel = blend(0.05F, {ring(1.42F, 0.1F), ray});
-  kit.fix(chest_bone, wheel.at({0, 1.5, -0.62F * kit.build.chest - 0.3F}, {84, 0, 0}), gold, 1);
+  kit.fix(chest_bone, wheel.at({0, 1.5, -0.62F * kit.build.chest - 0.08F}, {86, 0, 0}), gold, 1);
 }
 
 }  // namespace gates

@@ -22,8 +22,8 @@ struct Pauldrons {
 // From the height `hem` of the torso up to the collar, with a jewel over the heart.
 void breastplate(Kit& kit, const Plate& plate, const Material& jewel, float hem);
 void pauldrons(Kit& kit, const Plate& plate, const Pauldrons& cut);
-// A skirt of plates.
-void tassets(Kit& kit, const Plate& plate, float length);
+// A skirt of plates, on a lining of the same cloth as the trousers that it lies `over`.
+void tassets(Kit& kit, Part over, const Plate& plate, float length);
 void bracers(Kit& kit, const Plate& plate);
 void greaves(Kit& kit, const Plate& plate);
 // Studs or spikes on the outside of the forearms.

@@ -104,15 +104,15 @@ Part shirt(Kit& kit, const Material& cloth, const Shirt& cut) {
   return part;
 }
 
-void skirt(Kit& kit, const Material& cloth, const Material& trim, float length) {
-  const float waist = 0.6F * glm::max(kit.build.waist, kit.build.hips * 0.85F);
-  const float hip = 0.44F * kit.build.hips + 0.52F * kit.build.legs;
-  const Shape bell = folded(
-      turned({{waist, 0.45}, {hip, -0.2}, {hip + 0.12F + length * 0.24F, -length}}), 0.07F, 5, 0);
-  const Shape inside = turned({{hip * 0.6F, -0.4}, {hip - 0.04F + length * 0.24F, -length - 0.1F}});
+void skirt(Kit& kit, Part over, const Material& cloth, const Material& trim, float length) {
+  const Shape bell = eased(kit.hanging_over(over, -length, 0.24F, 0.28F), 0.13F);
+  const Shape inside = bell.grown(-0.09F).between(-9, 0.19F - length);
   const Part part =
-      kit.add(kit.on(hips_bone, bell.without(inside).scaled({1, 1, 0.8})), cloth, Rig::skirt);
+      kit.drape(folded(bell, 0.06F, 5, 0).between(-length, 0.34F).without(inside), cloth);
+  kit[part].detail = 1.8F;  // It bends a long way between the legs.
   kit.band(part, hips_bone, -length - 0.1F, -length + 0.17F, trim);
+  // Its shade on the trousers, which also hides where a high kick draws it across the other leg.
+  kit.band(over, hips_bone, -length - 0.07F, 0.3F, cloth.shade(0.72F));
 }
 
 void shoulder_drape(Kit& kit, const Material& cloth, const Material& trim) {
@@ -228,7 +228,7 @@ void cape(Kit& kit, const Material& cloth, const Material& trim, float length) {
                           .between(1 - length, 1.1F)
                           .beyond({0, 0, -0.35}, -z_axis)
                           .scaled({1, 1, 0.7})
-                          .at({0, 0, back * 0.35F});
+                          .at({0, 0, back * 0.35F - 0.14F}, {9, 0, 0});  // clear of a skirt
   const auto line = straight_line({0, 0.9F, back - 0.2F}, {0, 0.9F - length, back - 0.6F});
   const Part part = kit.add(kit.on(chest_bone, sheet), cloth, kit.trail(chest_bone, line, 0.22F));
   kit.band(part, chest_bone, 0.9F - length, 1.2F - length, trim);

@@ -22,7 +22,7 @@ struct Shirt {
 
 Part trousers(Kit& kit, const Material& cloth, const Trousers& cut);
 Part shirt(Kit& kit, const Material& cloth, const Shirt& cut);
-void skirt(Kit& kit, const Material& cloth, const Material& trim, float length);
+void skirt(Kit& kit, Part over, const Material& cloth, const Material& trim, float length);
 // Cloth over the left shoulder and round the right side.
 void shoulder_drape(Kit& kit, const Material& cloth, const Material& trim);
 void wide_sleeves(Kit& kit, const Material& cloth, const Material& trim);

@@ -42,6 +42,12 @@ BoneWeights trail_weights(const Trail& trail, std::size_t first_bone, vec3 point
 
 }  // namespace
 
+Shape eased(const Shape& skirt, float ease) {
+  return skirt.grown(ease, [ease](vec3 point) {
+    return glm::mix(0.04F, ease, saturate((0.27F - point.y) / 0.35F));
+  });
+}
+
 Kit::Kit(const Build& proportions)
     : build(proportions),
       skeleton(proportions),
@@ -108,6 +114,17 @@ Part Kit::add(const Shape& shape, const Material& material, Rig rig, float detai
   sculpture_.parts.push_back({shape, material, static_cast<std::size_t>(rig), detail});
   sculpture_.parts.back().dyed = material.colour != skin.colour;
   return static_cast<Part>(sculpture_.parts.size() - 1);
+}
+
+Part Kit::drape(const Shape& shape, const Material& material) {
+  const Part part = add(on(hips_bone, shape), material, Rig::skirt);
+  (*this)[part].covers = static_cast<std::size_t>(Rig::flesh);
+  return part;
+}
+
+Shape Kit::hanging_over(Part part, float low, float high, float flare) const {
+  const Shape& under = sculpture_.parts[static_cast<std::size_t>(part)].shape;
+  return tent(under.in(bind[hips_bone].inverse()), low, high, flare);
 }
 
 Part Kit::fix(Bone bone, const Shape& shape, const Material& material, float detail) {
@@ -188,8 +205,8 @@ BoneWeights Kit::flesh_weights(vec3 point) const {
 }
 
 BoneWeights Kit::skirt_weights(vec3 point) const {
-  const float pushed = glm::smoothstep(0.3F, -0.9F, point.y - skeleton.hip_height()) * 0.85F;
-  const float left = glm::smoothstep(-0.45F, 0.45F, point.x);
+  const float pushed = glm::smoothstep(0.3F, -0.65F, point.y - skeleton.hip_height());
+  const float left = glm::smoothstep(-0.42F, 0.42F, point.x);
   BoneWeights weights{};
   weights[hips_bone] = 1 - pushed;
   weights[left_thigh] = pushed * left;

@@ -21,7 +21,7 @@ struct Anatomy {
 // Which bones move a part. `Kit` hands these out.
 enum class Rig : std::size_t {
   flesh,  // as the body under it does
-  skirt,  // hangs from the hips, and is pushed aside by the thighs
+  skirt,  // hangs from the hips, and at its hem follows the thighs
 };
 
 enum class Part : std::size_t {};
@@ -68,6 +68,11 @@ class Kit {
   Part add(const Shape& shape, const Material& material, Rig rig = Rig::flesh, float detail = 1);
   // A shape in a bone's frame, fixed to that bone, and for a limb to its twin too.
   Part fix(Bone bone, const Shape& shape, const Material& material, float detail = 1.3F);
+  // A solid in the hips' frame that moves as a skirt. The legs are left out inside it, and so can
+  // never come through.
+  Part drape(const Shape& shape, const Material& material);
+  // In the hips' frame: what cloth would fill if it hung over a part, between two heights.
+  [[nodiscard]] Shape hanging_over(Part part, float low, float high, float flare) const;
   // A ribbon, braid or tail that trails behind the motion.
   Part streamer(Bone bone, const std::vector<vec4>& points, vec3 squash, const Material& material,
                 float stiffness);
@@ -92,6 +97,9 @@ class Kit {
   Sculpture sculpture_;
   std::map<Bone, Rig> rigid_rigs_;
 };
+
+// A skirt in the hips' frame, let out by `ease` below the belt that it is tucked under.
+Shape eased(const Shape& skirt, float ease);
 
 Anatomy anatomy_of(const Skeleton& skeleton);
 

@@ -48,8 +48,7 @@ void dress_ina(Kit& kit) {
   braid(kit, black_hair, matte(0xF0628C));
   earrings(kit, silver, 0.1F);
   shirt(kit, teal, {.sleeve = 0.27F, .neckline = 1.9F, .trim = silver});
-  trousers(kit, matte(0x0F6F7E), {.length = 0.9F, .bag = 0.16F});
-  skirt(kit, teal, silver, 0.85F);
+  skirt(kit, trousers(kit, matte(0x0F6F7E), {.length = 0.9F, .bag = 0.16F}), teal, silver, 0.85F);
   sash(kit, matte(0xF0628C), 2);
   bangles(kit, left_shin, silver, 0.92F, 0.16F);
   bangles(kit, left_forearm, silver, 0.84F, 0.24F);
@@ -129,8 +128,8 @@ void dress_aghori(Kit& kit) {
   matted_locks(kit, hair);
   beard(kit, hair, 0.75F);
   moustache(kit, hair, 0.8F);
-  trousers(kit, ochre.shade(0.8F), {.length = 0.3F, .bag = 0.05F});
-  skirt(kit, ochre, matte(0x8A2F1C), 1.35F);
+  const Part legs = trousers(kit, ochre.shade(0.8F), {.length = 0.3F, .bag = 0.05F});
+  skirt(kit, legs, ochre, matte(0x8A2F1C), 1.35F);
   sash(kit, matte(0x8A2F1C), 1.9F);
   beads(kit, sheen(0x7E2E1E), 0.095F, 1.2F);
   bangles(kit, left_arm, leather, 0.55F, 0.12F);
@@ -143,8 +142,7 @@ void warrior_queen(Kit& kit, const Plate& plate, const Material& cloth, const Ma
   hands(kit, Hands::fists, kit.skin);
   shirt(kit, cloth, {.neckline = 2.0F});
   breastplate(kit, plate, jewel, 0.85F);
-  trousers(kit, cloth, {.length = 0.4F, .bag = 0});
-  tassets(kit, plate, 1.45F);
+  tassets(kit, trousers(kit, cloth, {.length = 0.4F, .bag = 0}), plate, 1.45F);
   belt(kit, plate.trim, 0.22F);
   bracers(kit, plate);
   greaves(kit, plate);
@@ -177,14 +175,14 @@ void dress_black_akshara(Kit& kit) {
   pauldrons(kit, plate, {.size = 0.95F, .lames = 1, .spikes = plate.trim});
 }
 
-// What the two orcs share.
-void orc_frame(Kit& kit, const Material& hide, const Material& eyes, const Material& cloth) {
+// What the two orcs share. Gives the trousers.
+Part orc_frame(Kit& kit, const Material& hide, const Material& eyes, const Material& cloth) {
   muscle_lines(kit, body(kit, hide));
   hands(kit, Hands::fists, hide);
   head(kit, {.skull = Skull::orc, .scowl = 1, .eyes = eyes, .brows = hide.shade(0.35F)});
   tusks(kit, ivory);
-  trousers(kit, cloth, {.length = 0.44F, .bag = 0.06F, .flare = 0.14F});
   belt(kit, leather.shade(0.7F), 0.42F);
+  return trousers(kit, cloth, {.length = 0.44F, .bag = 0.06F, .flare = 0.14F});
 }
 
 void dress_orc(Kit& kit) {
@@ -200,11 +198,11 @@ void dress_orc(Kit& kit) {
 }
 
 void dress_green_orc(Kit& kit) {
-  orc_frame(kit, matte(0x69A444), matte(0xE23A24), leather);
+  const Part legs = orc_frame(kit, matte(0x69A444), matte(0xE23A24), leather);
   mohawk(kit, sheen(0xD8362A));
   rib_armour(kit, ivory);
   pauldrons(kit, {ivory, leather}, {.size = 0.88F, .lames = 1, .spikes = ivory});
-  tassets(kit, {ivory, ivory.shade(0.75F)}, 1.1F);
+  tassets(kit, legs, {ivory, ivory.shade(0.75F)}, 1.75F);
   wraps(kit, left_forearm, leather, 0.35F);
   arm_studs(kit, ivory, 0.25F);
   bangles(kit, left_shin, ivory, 0.85F, 0.25F);
@@ -222,8 +220,7 @@ void dress_jitantak(Kit& kit) {
   breastplate(kit, bronze, ruby, 0.45F);
   pauldrons(kit, bronze, {.size = 1.05F});
   cape(kit, red, gold, 2.7F);
-  trousers(kit, matte(0x23505E), {.length = 0.56F, .bag = 0});
-  tassets(kit, bronze, 1.5F);
+  tassets(kit, trousers(kit, matte(0x23505E), {.length = 0.56F, .bag = 0}), bronze, 1.5F);
   belt(kit, leather, 0.28F);
   bracers(kit, bronze);
   greaves(kit, bronze);
@@ -241,8 +238,7 @@ void dress_durja(Kit& kit) {
   moustache(kit, black_hair, 1.1F);
   mail_links(kit, shirt(kit, mail, {.sleeve = 0.38F, .neckline = 2.1F, .trim = gold}),
              mail.shade(0.5F));
-  skirt(kit, indigo, gold, 1.3F);
-  trousers(kit, matte(0xD9CBA8), {.length = 0.68F, .bag = 0.13F});
+  skirt(kit, trousers(kit, matte(0xD9CBA8), {.length = 0.68F, .bag = 0.13F}), indigo, gold, 1.3F);
   sash(kit, matte(0xE8A21E), 1.9F);
   bracers(kit, {leather.shade(0.7F), iron});
   arm_studs(kit, silver, 0.1F);
@@ -312,9 +308,8 @@ void dress_jaya(Kit& kit) {
   breastplate(kit, emerald, ruby, 0.55F);
   pauldrons(kit, emerald, {.size = 1.05F});
   cape(kit, ivory, gold, 4);
-  trousers(kit, cloth, {.length = 0.62F, .bag = 0});
   belt(kit, gold, 0.22F);
-  tassets(kit, emerald, 0.95F);
+  tassets(kit, trousers(kit, cloth, {.length = 0.62F, .bag = 0}), emerald, 1.15F);
   bracers(kit, emerald);
   greaves(kit, emerald);
   shoes(kit, emerald.face);

@@ -82,6 +82,16 @@ void solve_trunk(const Skeleton& skeleton, const Pose& pose, Frames& frames) {
   for (std::size_t bone = hips_bone; bone <= head_bone; ++bone) frames[bone].position.y += lift;
 }
 
+// Bends the wrist where the fingers would go through.
+Rigid kept_off_the_floor(Rigid hand, float size) {
+  const vec3 along = hand.rotation * -y_axis;
+  const float steepest = 0.3F - hand.position.y / size;
+  if (along.y >= steepest || steepest <= -1) return hand;
+  const vec3 level = glm::normalize(along * vec3(1, 0, 1) + vec3(1e-4F, 0, 0));
+  const vec3 raised = level * glm::sqrt(1 - steepest * steepest) + y_axis * steepest;
+  return {hand.position, quat(along, raised) * hand.rotation};
+}
+
 void solve_arm(const Skeleton& skeleton, const Arm& arm, std::size_t side, Frames& frames) {
   const float out = side == 0 ? 1 : -1;
   // The shoulder follows the hand a little, as a collar bone lets it.
@@ -94,8 +104,9 @@ void solve_arm(const Skeleton& skeleton, const Arm& arm, std::size_t side, Frame
   frames[left_arm + side] = limb.upper;
   frames[left_forearm + side] =
       limb.lower * Rigid{vec3(0), rotation_of({0, -out * arm.twist * 0.4F, 0})};
-  frames[left_hand + side] = {
-      limb.end, limb.lower.rotation * rotation_of({0, -out * arm.twist, out * arm.bend})};
+  frames[left_hand + side] = kept_off_the_floor(
+      {limb.end, limb.lower.rotation * rotation_of({0, -out * arm.twist, out * arm.bend})},
+      skeleton.build.hands);
 }
 
 void solve_leg(const Skeleton& skeleton, const Leg& leg, std::size_t side, Frames& frames) {

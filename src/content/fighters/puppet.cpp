@@ -28,9 +28,33 @@ Rigid Puppet::motion_of(std::size_t bone, const Frames& frames) const {
   return frames.at(bone) * bind_.at(bone).inverse();
 }
 
+// In degrees: how far a bone has to turn to bring all that is fixed to it out of the floor.
+float Puppet::angle_sunk(const Mesh& mesh, Bone bone, const Frames& frames) const {
+  const Rigid motion = motion_of(bone, frames);
+  float angle = 0;
+  for (const Vertex& vertex : mesh.vertices) {
+    if (vertex.bones[0] != bone || vertex.weights[1] > 0) continue;
+    const vec3 point = motion * vertex.position;
+    angle = glm::max(angle, -point.y / glm::max(glm::distance(point, frames[bone].position), 1.0F));
+  }
+  return glm::degrees(angle);
+}
+
+// A pose knows the body but not what it wears. On its back, that rests on its horns, mane or ring.
+Frames Puppet::propped_up(const Mesh& mesh, Pose pose) const {
+  constexpr float within_reach_of_the_floor = 3;
+  Frames frames = solve(skeleton_, pose);
+  for (int pass = 0; pass < 4 && frames[head_bone].position.y < within_reach_of_the_floor; ++pass) {
+    pose.chest.x += angle_sunk(mesh, chest_bone, frames);
+    pose.head.x += angle_sunk(mesh, head_bone, frames);
+    frames = solve(skeleton_, pose);
+  }
+  return frames;
+}
+
 std::vector<Rigid> Puppet::bones(const Mesh& mesh, const Pose& pose, const mat4& world,
                                  float time) {
-  const Frames frames = solve(skeleton_, pose);
+  const Frames frames = propped_up(mesh, pose);
   std::vector<Rigid> bones;
   for (std::size_t bone = 0; bone < frames.size(); ++bone) bones.push_back(motion_of(bone, frames));
 

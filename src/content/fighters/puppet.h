@@ -28,6 +28,8 @@ class Puppet {
     Points before;
   };
 
+  [[nodiscard]] float angle_sunk(const Mesh& mesh, Bone bone, const Frames& frames) const;
+  [[nodiscard]] Frames propped_up(const Mesh& mesh, Pose pose) const;
   void swing(Chain& chain, const Trail& trail, const Frames& frames, const mat4& world,
              float time) const;
   [[nodiscard]] vec3 outside_the_body(vec3 point, const Frames& frames) const;

@@ -22,11 +22,26 @@ constexpr std::array<StatLook, 3> stat_looks{{
     {"Defence", "shield", rgb(0x5AB4FF), &FighterDisplay::defencebar},
 }};
 
+// Widens the view on a narrow screen, until a giant's longest blow fits beside the panel.
+class FitBesidePanel : public Script {
+  void on_draw() override {
+    constexpr float roomy = 640;  // UI units
+    constexpr float usual_view = 29;
+    const vec2 screen = device().screen_size();
+    const float room = screen.x / pixels_per_unit(screen) - FighterShowcase::panel_width - margin;
+    const float widening = glm::max(roomy / room, 1.0F);
+    Lens& lens = object().get<Camera>()->lens;
+    lens.field_of_view = usual_view * widening;
+    // The plinth stays down by the arrows.
+    lens.shift = {-(FighterShowcase::panel_width + margin) / 720, (1 / widening - 1) * 0.7F};
+  }
+};
+
 Object& add_stage(Scene& scene, FighterDisplay& display) {
-  const float shift = -(FighterShowcase::panel_width + margin) / 720;
   constexpr vec3 plinth{0, 0, 4};
-  add_camera(scene, {0, 7, 32}, {0, 5.3, 4}, {.field_of_view = 29, .shift = {shift, 0}}).floor = {
-      plinth + y_axis * plinth_height, plinth_radius};
+  Camera& camera = add_camera(scene, {0, 7, 32}, {0, 5.3, 4});
+  camera.floor = {plinth + y_axis * plinth_height, plinth_radius};
+  camera.object().add<FitBesidePanel>();
   add_arena(scene, rgb(0x8478B0));
 
   Object& stage = scene.create("Stage");

@@ -85,7 +85,7 @@ class MeshMaker {
   [[nodiscard]] bool is_buried(const Surface::Point& point, float depth) const {
     const Sculpture::Part& own = sculpture_.parts[point.part];
     return std::ranges::any_of(sculpture_.parts, [&](const Sculpture::Part& other) {
-      return &other != &own && other.rig == own.rig &&
+      return &other != &own && (other.rig == own.rig || other.covers == own.rig) &&
              other.shape.distance_to_bounds(point.position) == 0 &&
              other.shape(point.position) < -depth;
     });

@@ -37,6 +37,7 @@ struct Sculpture {
     float detail = 1;     // how finely it is kept, relative to the others
     float ink = 1;
     bool dyed = true;
+    std::optional<std::size_t> covers{};  // another rig, whose parts it hides too
     // Shades it more like a ball round this point, which keeps shadows on a face simple.
     std::optional<vec3> heart{};
   };

@@ -1,5 +1,8 @@
 #include "content/sculpt/shape.h"
 
+#include <algorithm>
+#include <array>
+
 #include "content/drawing/curve.h"
 
 namespace gates {
@@ -219,6 +222,49 @@ Shape turned(const std::vector<vec2>& profile) {
             return distance_to_outline({glm::length(vec2(point.x, point.z)), point.y}, outline);
           },
           bounds};
+}
+
+Shape tent(const Shape& under, float low, float high, float flare) {
+  constexpr int sides = 40;
+  constexpr int levels = 8;
+  constexpr float step = 0.01F;
+  std::array<vec3, sides> outward;
+  for (int side = 0; side < sides; ++side) {
+    outward[side] = rotation_of({0, spread(side, sides + 1, 0, 360), 0}) * z_axis;
+  }
+
+  // For each level, from the top down: how far out each side of its outline lies.
+  std::array<std::array<float, sides>, levels> reach{};
+  const float furthest =
+      glm::length(glm::max(-under.bounds().low, under.bounds().high) * vec3(1, 0, 1));
+  const float widening = flare * (high - low) / (levels - 1);
+  for (int level = 0; level < levels; ++level) {
+    for (int side = 0; side < sides && level > 0; ++side) {
+      reach[level][side] = reach[level - 1][side] + widening;
+    }
+    for (const vec3 ray : outward) {
+      float out = furthest;
+      while (out > 0 && under(ray * out + y_axis * spread(level, levels, high, low)) > 0)
+        out -= step;
+      for (int side = 0; side < sides; ++side) {
+        reach[level][side] = glm::max(reach[level][side], out * glm::dot(ray, outward[side]));
+      }
+    }
+  }
+
+  const float widest = std::ranges::max(reach.back());
+  const auto field = [=](vec3 point) {
+    const float down = saturate((high - point.y) / (high - low)) * (levels - 1);
+    const int level = glm::min(static_cast<int>(down), levels - 2);
+    float distance = -widest;
+    for (int side = 0; side < sides; ++side) {
+      const float out =
+          glm::mix(reach[level][side], reach[level + 1][side], down - static_cast<float>(level));
+      distance = glm::max(distance, glm::dot(point, outward[side]) - out);
+    }
+    return distance * 0.85F;  // Its sides slope, so they are nearer than that.
+  };
+  return {field, {{-widest, low, -widest}, {widest, high, widest}}};
 }
 
 }  // namespace gates

@@ -66,5 +66,8 @@ Shape ring(float radius, float thickness);
 Shape plate(const std::vector<vec2>& outline, float thickness);
 // An outline of radii and heights, turned about the y axis.
 Shape turned(const std::vector<vec2>& profile);
+// Wraps a shape between two heights as hanging cloth does: it bridges every hollow, and on its way
+// down widens by at least `flare` for each unit. It is open-ended, so cut it off above and below.
+Shape tent(const Shape& under, float low, float high, float flare);
 
 }  // namespace gates
