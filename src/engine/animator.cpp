@@ -21,8 +21,9 @@ Animator::Animator(const StateMachine& machine)
   for (const auto name : machine.requests) parameters_.push_back({name});
   for (const auto& [from, to, when, exit_time, fade] : machine.transitions) {
     for (const auto source : from) {
-      for (const std::size_t state : states_matching(source))
+      for (const std::size_t state : states_matching(source)) {
         exits_of_[state].push_back(exits_.size());
+      }
     }
     exits_.push_back({state_named(to), {}, to_ticks(exit_time), to_ticks(fade)});
     for (const auto& condition : when) exits_.back().checks.push_back(resolve(condition));

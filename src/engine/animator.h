@@ -12,8 +12,8 @@
 
 namespace gates {
 
-// Runs a state machine, which must outlive it. An unknown name is a script error: those in the
-// machine's transitions as the animator is made, not when one is taken.
+// Runs a state machine, which must outlive it. An unknown name is a script error, and one in
+// a transition is found as the animator is made.
 class Animator : public Component {
  public:
   // A state that shows. Each is blended over the ones before it by its weight.

@@ -33,8 +33,7 @@ class Offscreen : public Host {
     return read_asset_file(name);
   }
 
-  // Put off until a picture is taken: that is then the game's, and frames are counted alike with
-  // and without a renderer.
+  // Put off until a picture is taken, so that a load takes as many frames as without a renderer.
   bool prepare(const Sprite& sprite) override {
     unprepared_.insert(&sprite);
     return false;

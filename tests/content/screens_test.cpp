@@ -145,7 +145,8 @@ TEST_F(Screens, TheMilestoneIsTrueOnAReplayToo) {
   prefs().set_int("levelunlockednum", 17);
   start_fight(1, 5);
   win();
-  EXPECT_THAT(driver().texts(), Contains("The keeper of gate 5 is beaten."));
+  EXPECT_THAT(driver().texts(), testing::IsSupersetOf({"A milestone on the road",
+                                                       "The keeper of gate 5 is beaten."}));
 }
 
 TEST_F(Sounds, ThePunchesDifferAndNeitherClipsNorClicks) {

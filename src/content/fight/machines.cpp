@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> player_at
 StateMachine make_player_machine(bool follows_through) {
   StateMachine machine{
       .parameters = {"animpara", "blockhit", "playerhitpara", "die", "backplayeridle"},
-      .requests = {"mouthattack", "L_absattack", "chestattack", "bellyattack"},
+      .requests = {},
       .states =
           {
               {"Idle", "rest", {{"idle"}, {"Mitra_Idle"}}},
@@ -66,11 +66,12 @@ StateMachine make_player_machine(bool follows_through) {
   // "idle" re-arms the first effect.
   Names blows;
   for (const auto& [request, state] : player_attacks) {
+    machine.requests.push_back(request);
     add({{"rest"}, state, {when::requested(request)}, 0, 0.04F});
     blows.push_back(state);
   }
-  add({{"Idle"}, "idle", {when::seen_after("playerattack", "idle")}, 0, 0});
-  add({{"idle"}, "Idle", {}, 0, 0});
+  add({{"Idle"}, "idle", {when::seen_after("playerattack", "idle")}});
+  add({{"idle"}, "Idle"});
   add({blows, follows_through ? "playerattack" : "Idle", {}, timing::player_attack, 0.05F});
   if (follows_through) {
     machine.states.push_back({"playerattack", "follow-through"});
@@ -91,9 +92,8 @@ constexpr std::array<OpponentAttack, 4> opponent_attacks{{
     {"MouthAttack", "windup_mouth", "MouthAttack"},
 }};
 
-// An attack that it has long left out comes first and after a shorter rest, and one that it
-// has just made not at all. With one rest for all, each round of a schedule would skip the same
-// window.
+// An attack that it has long left out comes first and after a shorter rest; one that it has just
+// made does not come at all. With one rest, each round of a schedule would skip the same window.
 struct Appetite {
   float left_out_for;
   float rest;

@@ -40,7 +40,7 @@ float Puppet::angle_sunk(const Mesh& mesh, Bone bone, const Frames& frames) cons
   return glm::degrees(angle);
 }
 
-// A pose knows the body but not what it wears. On its back, that rests on its horns, mane or ring.
+// A pose knows nothing of costumes. This lets a fallen fighter rest on its horns, mane or ring.
 Frames Puppet::propped_up(const Mesh& mesh, Pose pose) const {
   constexpr float within_reach_of_the_floor = 3;
   Frames frames = solve(skeleton_, pose);

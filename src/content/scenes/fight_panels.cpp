@@ -68,9 +68,9 @@ void add_milestone(Scene& scene) {
   Object& whole = layer(scene, "Milestone");
   whole.set_tag("MossHen");
   Object& ribbon = sheet(whole, -292, {560, 124});
-  text(ribbon,
-       "The keeper of gate " + std::to_string(levelselection::enemycharacter) + " is beaten.",
-       line(66, 36, 60), prose(28));
+  const std::string gate = std::to_string(levelselection::enemycharacter);
+  text(ribbon, "A milestone on the road", line(20, 48, 60), heading(42, gold));
+  text(ribbon, "The keeper of gate " + gate + " is beaten.", line(66, 36, 60), prose(28));
 }
 
 void add_revive_offer(Object& defeat, Gamemanager& referee) {

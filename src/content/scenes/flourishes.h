@@ -2,8 +2,7 @@
 
 #include "engine/ui.h"
 
-// Small motions of widgets. The first two go by frames rather than by game time, which a pause
-// stops.
+// Small motions of widgets. Those of panels go by frames, as a pause stops game time.
 namespace gates {
 
 // Springs into place whenever it is shown.

@@ -242,10 +242,10 @@ Shape tent(const Shape& under, float low, float high, float flare) {
     for (int side = 0; side < sides && level > 0; ++side) {
       reach[level][side] = reach[level - 1][side] + widening;
     }
+    const vec3 centre = y_axis * spread(level, levels, high, low);
     for (const vec3 ray : outward) {
       float out = furthest;
-      while (out > 0 && under(ray * out + y_axis * spread(level, levels, high, low)) > 0)
-        out -= step;
+      while (out > 0 && under(centre + ray * out) > 0) out -= step;
       for (int side = 0; side < sides; ++side) {
         reach[level][side] = glm::max(reach[level][side], out * glm::dot(ray, outward[side]));
       }
