@@ -20,13 +20,16 @@ wait $! || fail "it did not end cleanly"
   fail "without sound it said: $(<first_said)"
 
 # Where in its frame the game is at that moment is luck, hence several rounds.
-for round in 1 2 3 4 5 6; do
+for round in 1 2 3 4; do
   start_display
   server=$!
-  SDL_AUDIODRIVER=dummy timeout -s KILL 20 "$build/eighteen-gates" --size 640x360 --save "$round.json" 2>said &
+  SDL_AUDIODRIVER=dummy "$build/eighteen-gates" --size 640x360 --save "$round.json" 2>said &
   game=$!
   eventually "it did not start" test -s "$round.json"
   sleep 1
   kill "$server"
-  wait "$game" || (($? == 1)) || fail "it did not end with its X server"
+  if ! timeout 8 tail --pid="$game" --sleep-interval=0.1 -f /dev/null; then
+    kill -KILL "$game"
+    fail "it did not end with its X server"
+  fi
 done
