@@ -174,7 +174,6 @@ TEST_F(RealPlatform, AShadowStaysWithinItsFloor) {
 
 TEST(Links, OneThatCannotBeOpenedGetsOneLine) {
   const TemporaryFolder folder;
-  const std::string usual_path = std::getenv("PATH");
   setenv("PATH", (folder / "").c_str(), 1);
   std::ostringstream messages;
   const Log log(messages);
@@ -185,7 +184,6 @@ TEST(Links, OneThatCannotBeOpenedGetsOneLine) {
   std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
   browser.open("https://example.org/opened");
   browser.open("https://example.org/refused");
-  setenv("PATH", usual_path.c_str(), 1);
   const auto lines = [&] { return std::ranges::count(messages.str(), '\n'); };
   for (int tries = 0; tries < 3000 && lines() < 2; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
